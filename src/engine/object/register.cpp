@@ -1,0 +1,4 @@
+namespace kivo {
+class ClassRegistry;
+void RegisterEngineObject(ClassRegistry&) {}
+}  // namespace kivo

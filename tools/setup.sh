@@ -1,0 +1,27 @@
+# Shared by play.sh and test.sh: installs what is missing and builds.
+
+wanted_packages() { grep -Ev '^(#|$)' packages.txt; }
+
+install_packages() {
+  if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    echo "This is not Debian. If the build fails, install your system's equivalents of:" $(wanted_packages) >&2
+    return
+  fi
+  local package missing=() sudo=()
+  for package in $(wanted_packages); do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  echo "Installing: ${missing[*]}"
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET]
+build() {
+  # Without this ccache passes over every file that uses a precompiled header.
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  [ -f "build/$1/build.ninja" ] || cmake --preset "$1" ${CI:+-DKIVO_WERROR=ON}
+  cmake --build "build/$1" --target "${2:-all}"
+}
