@@ -1,0 +1,40 @@
+#include "platform/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "core/error.h"
+
+namespace kivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Empty when the variable is unset or relative, which XDG says to ignore.
+fs::path PathFromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && fs::path(value).is_absolute() ? value : "";
+}
+
+}  // namespace
+
+fs::path DefaultDataFolder() {
+  if (const fs::path data = PathFromEnvironment("XDG_DATA_HOME"); !data.empty()) return data / "kivo-farm";
+  if (const fs::path home = PathFromEnvironment("HOME"); !home.empty()) return home / ".local/share/kivo-farm";
+  throw Error("Cannot tell where to keep the game's data: HOME is not set. Name a folder with --data-dir.");
+}
+
+DataFolderLock::DataFolderLock(const fs::path& folder) {
+  std::error_code reportedBelow;
+  fs::create_directories(folder, reportedBelow);
+  lock_ = FileDescriptor(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  if (!lock_) throw Error("Cannot write to the data folder {}", folder.string());
+  if (flock(lock_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw Error("The game is already running with the data folder {}", folder.string());
+  }
+}
+
+}  // namespace kivo

@@ -1,0 +1,63 @@
+#include "platform/local_reports.h"
+
+#include <fstream>
+
+#include "core/app_info.h"
+#include "core/date_time.h"
+#include "core/singleton.h"
+
+namespace kivo {
+
+namespace fs = std::filesystem;
+
+LocalReports::LocalReports() {
+  const fs::path& dataPath = Singleton<AppInfo>().dataPath;
+  if (!dataPath.empty()) folder_ = dataPath / "Reports";
+}
+
+void LocalReports::Append(std::string_view name, std::string_view type, const Json& details) {
+  if (folder_.empty()) return;
+  Json line = Json::Object({{"time", DateTime::UtcNow().ToIso()}, {"type", type}});
+  for (const auto& [key, value] : details.Members()) line[key] = value;
+
+  std::string& buffer = buffers_[name];
+  buffer += line.Dump() + '\n';
+  if (buffer.size() >= kBufferBytes) WriteOut(name, buffer);
+}
+
+void LocalReports::Flush() {
+  for (auto& [name, buffer] : buffers_) WriteOut(name, buffer);
+}
+
+std::vector<Json> LocalReports::Read(std::string_view name) {
+  if (folder_.empty()) return {};
+  Flush();
+  std::vector<Json> lines;
+  std::ifstream file(FileOf(name));
+  for (std::string line; std::getline(file, line);) lines.push_back(Json::Parse(line));
+  return lines;
+}
+
+void LocalReports::DeleteAll() {
+  buffers_.clear();
+  if (!folder_.empty()) fs::remove_all(std::exchange(folder_, {}));
+}
+
+fs::path LocalReports::FileOf(std::string_view name, std::string_view age) const {
+  return folder_ / fmt::format("{}{}.jsonl", name, age);
+}
+
+void LocalReports::WriteOut(std::string_view name, std::string& lines) const {
+  if (lines.empty()) return;
+  std::error_code failure;
+  fs::create_directories(folder_, failure);
+  const fs::path file = FileOf(name);
+  const auto size = fs::file_size(file, failure);
+  if (!failure && size + lines.size() > kFileBytes) fs::rename(file, FileOf(name, ".old"), failure);
+  std::ofstream(file, std::ios::app) << lines;
+  lines.clear();
+}
+
+void DeleteLocalReports() { Singleton<LocalReports>().DeleteAll(); }
+
+}  // namespace kivo

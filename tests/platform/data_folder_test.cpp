@@ -1,0 +1,90 @@
+#include "platform/data_folder.h"
+
+#include <gmock/gmock.h>
+
+#include "core/app_info.h"
+#include "core/files.h"
+#include "core/log.h"
+#include "core/singleton.h"
+#include "platform/device.h"
+#include "platform/local_reports.h"
+#include "platform/preferences.h"
+
+namespace kivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFolderTest : public testing::Test {
+ protected:
+  DataFolderTest() { Restart(); }
+
+  void Restart() {
+    app_.emplace();
+    Singleton<AppInfo>().dataPath = folder_.Path();
+    Singleton<LogStream>().echo = false;
+  }
+
+  TemporaryFolder folder_;
+  std::optional<AppScope> app_;
+};
+
+TEST_F(DataFolderTest, OnlyOneGameAtATimeHoldsTheFolder) {
+  const fs::path path = folder_.Path() / "not/there/yet";
+  std::optional<DataFolderLock> first(path);
+  EXPECT_THAT([&] { DataFolderLock second(path); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("already running")));
+  first.reset();
+  EXPECT_NO_THROW(DataFolderLock{path});
+}
+
+TEST_F(DataFolderTest, PreferencesAndTheDeviceIdLastUntilDeleted) {
+  Singleton<Preferences>().SetInt("number", -7);
+  Singleton<Preferences>().SetString("text", "two\n\"lines\"");
+  const std::string device = DeviceUniqueIdentifier();
+  Restart();
+  EXPECT_EQ(Singleton<Preferences>().GetInt("number"), -7);
+  EXPECT_EQ(Singleton<Preferences>().GetString("text"), "two\n\"lines\"");
+  EXPECT_EQ(Singleton<Preferences>().GetInt("text", 3), 3);
+  EXPECT_EQ(DeviceUniqueIdentifier(), device);
+
+  Singleton<Preferences>().DeleteAll();
+  Restart();
+  EXPECT_TRUE(fs::is_empty(folder_.Path()));
+  EXPECT_NE(DeviceUniqueIdentifier(), device);
+}
+
+TEST_F(DataFolderTest, DamagedPreferencesCountAsEmpty) {
+  for (const char* content : {"{\"number\": 1", "[1]", ""}) {
+    Restart();
+    WriteFile(folder_.Path() / "preferences.json", content);
+    EXPECT_FALSE(Singleton<Preferences>().HasKey("number")) << content;
+  }
+}
+
+TEST_F(DataFolderTest, ReportsAreBufferedAndBoundedAndKeepTheNewestLines) {
+  Singleton<LocalReports>().Append("events", "first");
+  EXPECT_TRUE(fs::is_empty(folder_.Path()));
+  for (int i = 1; i <= 3000; ++i) {
+    Singleton<LocalReports>().Append("events", "bulk", Json::Object({{"i", i}, {"padding", std::string(1000, 'x')}}));
+  }
+  Restart();
+
+  EXPECT_EQ(Singleton<LocalReports>().Read("events").back().At("i"), Json(3000));
+  std::vector<uintmax_t> sizes;
+  for (const auto& file : fs::directory_iterator(folder_.Path() / "Reports")) sizes.push_back(file.file_size());
+  EXPECT_THAT(sizes, testing::AllOf(testing::SizeIs(2), testing::Each(testing::Le(LocalReports::kFileBytes))));
+}
+
+TEST_F(DataFolderTest, DeletedReportsDoNotComeBackDuringShutdown) {
+  Singleton<LocalReports>().Append("events", "written");
+  Singleton<LocalReports>().Flush();
+  Singleton<LocalReports>().Append("events", "buffered");
+  DeleteLocalReports();
+  Singleton<LocalReports>().Append("events", "late");
+  Restart();
+  EXPECT_TRUE(fs::is_empty(folder_.Path()));
+}
+
+}  // namespace
+}  // namespace kivo
