@@ -10,4 +10,8 @@ void RegisterClasses(ClassRegistry& classes) {
   RegisterEngineObject(classes);
 }
 
+void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
+  // Nor does it here: the console's catalogue decides it.
+}
+
 }  // namespace kivo

@@ -1,0 +1,20 @@
+#include "devtools/console/kivo_console_settings.h"
+
+#include "core/class.h"
+
+namespace kivo {
+
+void KivoConsoleSettings::CommandAlias::Describe(Class<CommandAlias>& c) {
+  c.Field("name", &CommandAlias::name);
+  c.Field("command", &CommandAlias::command);
+  c.Field("aliasCommand", &CommandAlias::aliasCommand);
+  c.Field("category", &CommandAlias::category);
+}
+
+void KivoConsoleSettings::Describe(Class<KivoConsoleSettings>& c) {
+  c.Field("triggerPosition", &KivoConsoleSettings::triggerPosition);
+  c.Field("engineLogTypes", &KivoConsoleSettings::engineLogTypes);
+  c.Field("commandAliases", &KivoConsoleSettings::commandAliases);
+}
+
+}  // namespace kivo
