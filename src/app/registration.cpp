@@ -3,11 +3,9 @@
 namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
-void RegisterEngineObject(ClassRegistry&);
 
-void RegisterClasses(ClassRegistry& classes) {
+void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
-  RegisterEngineObject(classes);
 }
 
 void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {

@@ -1,4 +1,0 @@
-namespace kivo {
-class ClassRegistry;
-void RegisterEngineObject(ClassRegistry&) {}
-}  // namespace kivo

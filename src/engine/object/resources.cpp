@@ -1,0 +1,51 @@
+#include "engine/object/resources.h"
+
+#include <set>
+
+#include "core/files.h"
+
+namespace kivo::Resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool StaysBelowRoot(std::string_view path) {
+  const fs::path relative(path);
+  return path.find('\0') == std::string_view::npos && relative.is_relative() && std::ranges::count(relative, "..") == 0;
+}
+
+}  // namespace
+
+std::optional<fs::path> Locate(std::string_view path, std::string_view extension) {
+  const std::string name = std::string(path).append(extension);
+  if (!StaysBelowRoot(name)) return std::nullopt;
+  for (const fs::path& root : Singleton<AssetFolders>().roots) {
+    if (std::error_code ignored; fs::is_regular_file(root / name, ignored)) return root / name;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FindText(std::string_view path, std::string_view extension) {
+  const std::optional<fs::path> file = Locate(path, extension);
+  return file ? ReadFile(*file) : std::nullopt;
+}
+
+Json LoadJson(std::string_view path) {
+  const std::optional<std::string> text = FindText(path);
+  if (!text) throw Error("The resource '{}' was not found", path);
+  return Within(path, [&] { return Json::Parse(*text); });
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view extension) {
+  if (!StaysBelowRoot(folder)) return {};
+  std::set<std::string> paths;
+  for (const fs::path& root : Singleton<AssetFolders>().roots) {
+    std::error_code ignored;
+    for (const fs::path& file : fs::recursive_directory_iterator(root / folder, ignored)) {
+      if (file.extension() == extension) paths.insert(file.lexically_relative(root).replace_extension());
+    }
+  }
+  return {paths.begin(), paths.end()};
+}
+
+}  // namespace kivo::Resources
