@@ -54,7 +54,8 @@ TEST_F(TemplateTest, TemplatesBuildOnEachOtherAndKeepTheirReferencesApart) {
 }
 
 TEST_F(TemplateTest, EventListsCallNamedActions) {
-  Object& card = Make(R"({ "use": "Card", "Gadget": { "onUse": [ "Add", { "target": "Label", "action": "Add", "argument": 2 },
+  Object& card =
+      Make(R"({ "use": "Card", "Gadget": { "onUse": [ "Add", { "target": "Label", "action": "Add", "argument": 2 },
       { "target": "Icon", "action": "SetActive", "argument": false } ] } })");
   card.Get<Gadget>().onUse.Invoke(10);
   EXPECT_EQ(card.Get<Gadget>().count, 11);

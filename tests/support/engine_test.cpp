@@ -41,7 +41,9 @@ Object& EngineTest::Make(std::string_view templateJson, Object* parent) {
   return Template::FromJson(Json::Parse(templateJson)).Instantiate(parent);
 }
 
-void EngineTest::WriteAsset(std::string_view file, std::string_view content) { WriteFile(folder.Path() / "assets" / file, content); }
+void EngineTest::WriteAsset(std::string_view file, std::string_view content) {
+  WriteFile(folder.Path() / "assets" / file, content);
+}
 
 std::filesystem::path TestsFolder() { return AssetRoots().front().parent_path() / "tests"; }
 

@@ -16,7 +16,8 @@ void ClassRegistry::Insert(std::string_view name, Entry entry) {
 
 Reflected ReflectRecord(const Record& record) {
   for (const auto& [name, entry] : Singleton<ClassRegistry>().Entries()) {
-    if (entry.create && entry.info->type == typeid(record)) return {const_cast<void*>(dynamic_cast<const void*>(&record)), *entry.info};
+    if (entry.create && entry.info->type == typeid(record))
+      return {const_cast<void*>(dynamic_cast<const void*>(&record)), *entry.info};
   }
   throw Error("The record class {} is not registered", TypeName(typeid(record)));
 }

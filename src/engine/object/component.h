@@ -63,9 +63,16 @@ class Component : public Tracked {
   template <class T>
   static constexpr unsigned TicksOf() {
     using Inherited = void (Component::*)();
-    return !requires { { &T::OnFixedUpdate } -> std::same_as<Inherited>; } << kFixedUpdate |
-           !requires { { &T::OnUpdate } -> std::same_as<Inherited>; } << kUpdate |
-           !requires { { &T::OnLateUpdate } -> std::same_as<Inherited>; } << kLateUpdate;
+    return !requires {
+      { &T::OnFixedUpdate } -> std::same_as<Inherited>;
+    }
+    << kFixedUpdate | !requires {
+      { &T::OnUpdate } -> std::same_as<Inherited>;
+    }
+    << kUpdate | !requires {
+      { &T::OnLateUpdate } -> std::same_as<Inherited>;
+    }
+    << kLateUpdate;
   }
 
   template <class... Args>

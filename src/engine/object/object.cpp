@@ -92,7 +92,8 @@ std::vector<Object*>& Object::Siblings() const { return parent_ ? parent_->child
 
 void Object::SetParent(Object* parent, Keep keep) {
   if (parent == parent_ || dying_) return;
-  if (parent && (parent->dying_ || parent->IsWithin(*this))) throw Error("{} cannot go under {}", Path(), parent->Path());
+  if (parent && (parent->dying_ || parent->IsWithin(*this)))
+    throw Error("{} cannot go under {}", Path(), parent->Path());
   const Vec3 position = Position();
   const Vec2 scale = Scale();
   const float rotation = Rotation();
@@ -116,7 +117,9 @@ void Object::SetParent(Object* parent, Keep keep) {
   Notify("OnParentChanged", &Component::OnParentChanged);
 }
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (parent_ && parent_->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+}
 
 Object& Object::Child(int index) const {
   if (index < 0 || index >= std::ssize(children_)) throw Error("{} has no child {}", Path(), index);

@@ -16,7 +16,7 @@ namespace kivo {
 
 class RectTransform;
 
-enum class Keep { Local, World };  // which placement survives a change of parent
+enum class Keep { Local, World };         // which placement survives a change of parent
 enum class Include { Active, Inactive };  // Inactive: inactive objects as well
 
 class Object final : public Tracked {

@@ -47,10 +47,12 @@ ActionList::Call ActionList::Bind(const Json& json, const ReadContext& context) 
   const Json* const target = json.Find("target");
   const Json argument = json.Find("argument") ? json.At("argument") : Json();
   Object& first = ResolveReference(target ? *target : Json("."), context);
-  if (const BoundMember action = Reflected(&first, ObjectActions()).FindAction(name)) return {first.Lifetime(), action, argument};
+  if (const BoundMember action = Reflected(&first, ObjectActions()).FindAction(name))
+    return {first.Lifetime(), action, argument};
   for (Object* object = &first; object; object = target ? nullptr : object->Parent()) {
     for (Component* component : object->Components()) {
-      if (const BoundMember action = component->Reflection().FindAction(name)) return {component->Lifetime(), action, argument};
+      if (const BoundMember action = component->Reflection().FindAction(name))
+        return {component->Lifetime(), action, argument};
     }
   }
   throw Error("nothing on {}{} has the action '{}'", first.Name(), target ? "" : " or above it", name);
@@ -59,7 +61,8 @@ ActionList::Call ActionList::Bind(const Json& json, const ReadContext& context) 
 void Codec<ActionList>::Read(const Json& json, ActionList& list, const ReadContext& context) {
   list.calls_.clear();
   if (json.IsNull()) return;
-  for (const Json& call : json.IsArray() ? json.Items() : std::vector{json}) list.calls_.push_back(ActionList::Bind(call, context));
+  for (const Json& call : json.IsArray() ? json.Items() : std::vector{json})
+    list.calls_.push_back(ActionList::Bind(call, context));
 }
 
 }  // namespace kivo

@@ -1,4 +1,5 @@
-// How a template's fields point at other objects and call their actions. Include this wherever such a field is described.
+// How a template's fields point at other objects and call their actions. Include this wherever such a field is
+// described.
 //
 // A reference is "." (the object itself), ".." (its parent, and "../.." and so on), or a name or the end of a path.
 // Names are looked up like variables: below the object first, then below each ancestor in turn. A Ref<T> wants a T

@@ -87,7 +87,8 @@ struct Routine::Promise {
   Promise() = default;
   template <class Self, class... Args>
   explicit Promise(Self& object, Args&...) {
-    if constexpr (std::is_convertible_v<Self*, const Tracked*>) self = static_cast<const Tracked&>(object).Lifetime();
+    if constexpr (std::is_convertible_v<std::remove_reference_t<Self>*, const Tracked*>)
+      self = static_cast<const Tracked&>(object).Lifetime();
   }
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -40,7 +40,9 @@ void Report(const Job& job, std::exception_ptr exception) {
     std::rethrow_exception(std::move(exception));
   } catch (const std::exception& thrown) {
     const Component* const owner = job.owner.Get();
-    Log::Exception(thrown, owner ? fmt::format("a routine of {} on {}", owner->Reflection().Info().name, owner->Owner().Path()) : "a routine");
+    Log::Exception(thrown,
+                   owner ? fmt::format("a routine of {} on {}", owner->Reflection().Info().name, owner->Owner().Path())
+                         : "a routine");
   }
 }
 
@@ -110,7 +112,8 @@ size_t Scheduler::Count() const { return std::ranges::count_if(jobs_, &Job::IsRu
 
 void Scheduler::ResumeTimed() {
   ResumeWhere([](const Job& job) {
-    return job.until != Wait::Until::EndOfFrame && job.frame < Time::FrameCount() && !(ClockFor(job.until) < job.deadline);
+    return job.until != Wait::Until::EndOfFrame && job.frame < Time::FrameCount() &&
+           !(ClockFor(job.until) < job.deadline);
   });
 }
 

@@ -132,8 +132,10 @@ void Stage::FreeBuried() {
     return last;
   };
   while (!buriedComponents_.empty() || !buriedObjects_.empty()) {
-    if (buriedComponents_.empty()) delete pop(buriedObjects_);
-    else delete pop(buriedComponents_);
+    if (buriedComponents_.empty())
+      delete pop(buriedObjects_);
+    else
+      delete pop(buriedComponents_);
   }
 }
 

@@ -8,7 +8,7 @@
 namespace kivo {
 namespace {
 
-constexpr std::string_view kNodeKeys[] = {"name",     "active", "tag",   "layer", "children", "at",
+constexpr std::string_view kNodeKeys[] = {"name",     "active", "tag",    "layer", "children", "at",
                                           "rotation", "scale",  "anchor", "pivot", "size",     "margin"};
 
 struct AnchorPreset {
@@ -17,10 +17,10 @@ struct AnchorPreset {
 };
 
 constexpr AnchorPreset kAnchors[] = {
-    {"center", .5, .5, .5, .5},  {"top", .5, 1, .5, 1},        {"bottom", .5, 0, .5, 0},  {"left", 0, .5, 0, .5},
-    {"right", 1, .5, 1, .5},     {"top-left", 0, 1, 0, 1},     {"top-right", 1, 1, 1, 1}, {"bottom-left", 0, 0, 0, 0},
-    {"bottom-right", 1, 0, 1, 0}, {"fill", 0, 0, 1, 1},         {"fill-top", 0, 1, 1, 1},  {"fill-bottom", 0, 0, 1, 0},
-    {"fill-left", 0, 0, 0, 1},   {"fill-right", 1, 0, 1, 1},   {"fill-x", 0, .5, 1, .5},  {"fill-y", .5, 0, .5, 1},
+    {"center", .5, .5, .5, .5},   {"top", .5, 1, .5, 1},      {"bottom", .5, 0, .5, 0},  {"left", 0, .5, 0, .5},
+    {"right", 1, .5, 1, .5},      {"top-left", 0, 1, 0, 1},   {"top-right", 1, 1, 1, 1}, {"bottom-left", 0, 0, 0, 0},
+    {"bottom-right", 1, 0, 1, 0}, {"fill", 0, 0, 1, 1},       {"fill-top", 0, 1, 1, 1},  {"fill-bottom", 0, 0, 1, 0},
+    {"fill-left", 0, 0, 0, 1},    {"fill-right", 1, 0, 1, 1}, {"fill-x", 0, .5, 1, .5},  {"fill-y", .5, 0, .5, 1},
 };
 
 std::array<float, 4> ReadFour(const Json& json) {
@@ -84,9 +84,8 @@ class Builder {
     Make(root_, tree);
     for (const Unread& unread : unread_) {
       Object& object = unread.component->Owner();
-      Naming(object, unread.member->name, [&] {
-        unread.component->Reflection().Read(unread.member->value, {.strict = true, .owner = &object});
-      });
+      Naming(object, unread.member->name,
+             [&] { unread.component->Reflection().Read(unread.member->value, {.strict = true, .owner = &object}); });
     }
   }
 
@@ -105,7 +104,8 @@ class Builder {
       Place(object, node);
     });
     if (const Json* children = node.Find("children")) {
-      for (const Json& child : children->Items()) Make(Object::Create(ReadOr<std::string>(child, "name", ""), &object), child);
+      for (const Json& child : children->Items())
+        Make(Object::Create(ReadOr<std::string>(child, "name", ""), &object), child);
     }
   }
 

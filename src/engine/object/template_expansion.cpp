@@ -100,9 +100,12 @@ void Override(Json& node, const Json& changes, int depth) {
   if (!set) return;
   for (const auto& [pathEnd, inner] : set->Members()) {
     const auto [siblings, index] = FindNode(node, pathEnd);
-    if (inner.Find("use") || inner.Find("with")) throw Error("\"set\" cannot give '{}' another \"use\" or \"with\"", pathEnd);
-    if (inner.IsNull()) siblings->erase(siblings->begin() + static_cast<ptrdiff_t>(index));
-    else Override((*siblings)[index], inner, depth);
+    if (inner.Find("use") || inner.Find("with"))
+      throw Error("\"set\" cannot give '{}' another \"use\" or \"with\"", pathEnd);
+    if (inner.IsNull())
+      siblings->erase(siblings->begin() + static_cast<ptrdiff_t>(index));
+    else
+      Override((*siblings)[index], inner, depth);
   }
 }
 
