@@ -25,6 +25,13 @@ Bytes16 Md5(std::string_view data) {
   return digest;
 }
 
+std::string Base64(std::string_view data) {
+  std::string text((data.size() + 2) / 3 * 4, '\0');
+  EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(data.data()),
+                  static_cast<int>(data.size()));
+  return text;
+}
+
 std::string Bcrypt(const std::string& text, int cost) {
   // Given no random bytes, libcrypt draws the salt from the operating system.
   std::array<char, CRYPT_GENSALT_OUTPUT_SIZE> salt{};

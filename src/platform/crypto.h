@@ -16,6 +16,9 @@ void FillSecureRandom(std::span<std::uint8_t> buffer);
 
 Bytes16 Md5(std::string_view data);
 
+// With padding and without line breaks.
+std::string Base64(std::string_view data);
+
 // Hashes with a fresh salt. Takes about 60 ms at cost 10, and reads only the first 72 bytes of the text.
 std::string Bcrypt(const std::string& text, int cost);
 

@@ -35,7 +35,7 @@ bool KivoConsoleLogger::IsLogLevel(EngineLogType type) const {
 }
 
 void KivoConsoleLogger::Mirror(const LogMessage& message) {
-  if (message.level == LogLevel::Error || message.level == LogLevel::Exception) {
+  if (message.level >= LogLevel::Error) {
     if (!IsLogLevel(EngineLogType::Error)) return;
     LogError(fmt::format("[Vantor] [{0}]\n{1}\n{2}", UtcTimestamp(), message.text, message.trace));
   } else if (IsLogLevel(message.level == LogLevel::Warning ? EngineLogType::Warning : EngineLogType::Log)) {
