@@ -3,9 +3,11 @@
 namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
+void RegisterEngineMotion(ClassRegistry&);
 
 void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
+  RegisterEngineMotion(classes);
 }
 
 void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {

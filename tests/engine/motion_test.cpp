@@ -30,7 +30,8 @@ TEST(Easing, HitsKnownValuesAndBothEnds) {
 
 TEST(Curve, EasesBetweenKeysAndIsLevelBeyondThem) {
   const Curve curve = Curve::FromJson(Json::Parse(R"([[1, 10], [3, 20, "Lerp"], [4, 0, "QuadIn"]])"));
-  for (const auto& [time, value] : {std::pair(0.f, 10.f), {2, 15}, {3.5, 15}, {9, 0}}) EXPECT_EQ(curve.Evaluate(time), value);
+  for (const auto& [time, value] : {std::pair(0.f, 10.f), {2, 15}, {3.5, 15}, {9, 0}})
+    EXPECT_EQ(curve.Evaluate(time), value);
   EXPECT_EQ(curve.Duration(), 4);
 }
 
@@ -57,7 +58,8 @@ TEST_F(MotionTest, ATweenEndsSilentlyWithItsOwner) {
 }
 
 TEST_F(MotionTest, AnAnimatorRunsStatesWithoutRestartingTheRunningOne) {
-  Object& bird = Make(R"({ "size": [10, 10], "children": [ { "name": "Wing" } ], "Animator": { "initial": "Fly", "states": {
+  Object& bird =
+      Make(R"({ "size": [10, 10], "children": [ { "name": "Wing" } ], "Animator": { "initial": "Fly", "states": {
       "Fly": { "loop": true, "tracks": { "Wing:rotation": [[0, 0], [1, 60, "Lerp"]] } },
       "Grow": { "next": "Fly", "tracks": { "size": [[0, 10], [1, [30, 50], "Lerp"]], "Wing:active": [[0, false], [1, true]] } } } } })");
   Animator& animator = bird.Get<Animator>();

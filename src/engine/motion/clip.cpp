@@ -21,15 +21,18 @@ T ReadKeyValue(const Json& json) {
 template <class T, class Setter>
 class KeyedTrack final : public Clip::Track {
  public:
-  KeyedTrack(const Json& keys, Life target, Setter set) : times_(ReadKeyTimes(keys)), target_(std::move(target)), set_(set) {
+  KeyedTrack(const Json& keys, Life target, Setter set)
+      : times_(ReadKeyTimes(keys)), target_(std::move(target)), set_(set) {
     for (const Json& key : keys.Items()) values_.push_back(ReadKeyValue<T>(key.Items()[1]));
   }
 
   void Sample(float time) const override {
     if (!target_.IsAlive()) return;
     const auto [from, to, blend] = FindKeySpan(times_, time);
-    if constexpr (OneOf<T, float, Vec2, Vec3, Color>) set_(LerpUnclamped(values_[from], values_[to], blend));
-    else set_(values_[from]);
+    if constexpr (OneOf<T, float, Vec2, Vec3, Color>)
+      set_(LerpUnclamped(values_[from], values_[to], blend));
+    else
+      set_(values_[from]);
   }
 
  private:
@@ -44,8 +47,12 @@ TrackPointer MakeTrack(const Json& keys, const Tracked& target, Setter set) {
   return std::make_shared<KeyedTrack<T, Setter>>(keys, target.Lifetime(), set);
 }
 
-Vec2 PlaceOf(Object& object) { return object.FindRectangle() ? object.Rectangle().AnchoredPosition() : Vec2(object.LocalPosition()); }
-void SetPlace(Object& object, Vec2 at) { object.FindRectangle() ? object.Rectangle().SetAnchoredPosition(at) : object.SetLocalPosition(at); }
+Vec2 PlaceOf(Object& object) {
+  return object.FindRectangle() ? object.Rectangle().AnchoredPosition() : Vec2(object.LocalPosition());
+}
+void SetPlace(Object& object, Vec2 at) {
+  object.FindRectangle() ? object.Rectangle().SetAnchoredPosition(at) : object.SetLocalPosition(at);
+}
 
 TrackPointer BindPlacement(Object& o, std::string_view property, const Json& keys) {
   if (property == "at") return MakeTrack<Vec2>(keys, o, [&o](Vec2 at) { SetPlace(o, at); });
@@ -63,8 +70,10 @@ TrackPointer BindTyped(Component& component, BoundMember field, const Json& keys
   if (field.info->type == typeid(T)) {
     return MakeTrack<T>(keys, component, [field](const T& value) { field.info->Assign(field.object, &value); });
   }
-  if constexpr (sizeof...(Others) > 0) return BindTyped<Others...>(component, field, keys);
-  else return MakeTrack<Json>(keys, component, [field](const Json& value) { field.info->Read(field.object, value, {}); });
+  if constexpr (sizeof...(Others) > 0)
+    return BindTyped<Others...>(component, field, keys);
+  else
+    return MakeTrack<Json>(keys, component, [field](const Json& value) { field.info->Read(field.object, value, {}); });
 }
 
 TrackPointer BindField(Object& object, std::string_view className, std::string_view name, const Json& keys) {
@@ -109,7 +118,8 @@ void Clip::Sample(float time) const {
 }
 
 void Codec<Clip>::Read(const Json& json, Clip& clip, const ReadContext& context) {
-  const auto authored = json.IsString() ? Resources::Load<AuthoredClip>(json.AsString()) : FromJson<std::shared_ptr<AuthoredClip>>(json, context);
+  const auto authored = json.IsString() ? Resources::Load<AuthoredClip>(json.AsString())
+                                        : FromJson<std::shared_ptr<AuthoredClip>>(json, context);
   clip = {};
   if (!authored) return;
   for (const auto& track : authored->tracks) {

@@ -20,7 +20,7 @@ struct KeySpan {
   float blend;
 };
 
-std::vector<KeyTime> ReadKeyTimes(const Json& keys);  // they must ascend
+std::vector<KeyTime> ReadKeyTimes(const Json& keys);                // they must ascend
 KeySpan FindKeySpan(const std::vector<KeyTime>& keys, float time);  // there must be a key
 
 class Curve {

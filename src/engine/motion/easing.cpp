@@ -41,8 +41,12 @@ float Back(float t, float d) {
   return Quad(t, d) * ((kOvershoot + 1) * (t / d) - kOvershoot);
 }
 
-float In(BaseCurve curve, float t, float b, float c, float d) { return t >= d ? b + c : t <= 0 ? b : b + c * curve(t, d); }
-float Out(BaseCurve curve, float t, float b, float c, float d) { return t >= d ? b + c : t <= 0 ? b : b + c - c * curve(d - t, d); }
+float In(BaseCurve curve, float t, float b, float c, float d) {
+  return t >= d ? b + c : t <= 0 ? b : b + c * curve(t, d);
+}
+float Out(BaseCurve curve, float t, float b, float c, float d) {
+  return t >= d ? b + c : t <= 0 ? b : b + c - c * curve(d - t, d);
+}
 float InOut(BaseCurve curve, float t, float b, float c, float d) { return Halves(In, Out, curve, t, b, c, d); }
 float OutIn(BaseCurve curve, float t, float b, float c, float d) { return Halves(Out, In, curve, t, b, c, d); }
 

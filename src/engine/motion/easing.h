@@ -59,16 +59,26 @@ struct Named {
 };
 
 inline constexpr Named Lerp{EaseType::Lerp};
-inline constexpr Named QuadIn{EaseType::QuadIn}, QuadOut{EaseType::QuadOut}, QuadInOut{EaseType::QuadInOut}, QuadOutIn{EaseType::QuadOutIn};
-inline constexpr Named CubicIn{EaseType::CubicIn}, CubicOut{EaseType::CubicOut}, CubicInOut{EaseType::CubicInOut}, CubicOutIn{EaseType::CubicOutIn};
-inline constexpr Named QuartIn{EaseType::QuartIn}, QuartOut{EaseType::QuartOut}, QuartInOut{EaseType::QuartInOut}, QuartOutIn{EaseType::QuartOutIn};
-inline constexpr Named QuintIn{EaseType::QuintIn}, QuintOut{EaseType::QuintOut}, QuintInOut{EaseType::QuintInOut}, QuintOutIn{EaseType::QuintOutIn};
-inline constexpr Named SineIn{EaseType::SineIn}, SineOut{EaseType::SineOut}, SineInOut{EaseType::SineInOut}, SineOutIn{EaseType::SineOutIn};
-inline constexpr Named ExpoIn{EaseType::ExpoIn}, ExpoOut{EaseType::ExpoOut}, ExpoInOut{EaseType::ExpoInOut}, ExpoOutIn{EaseType::ExpoOutIn};
-inline constexpr Named CircIn{EaseType::CircIn}, CircOut{EaseType::CircOut}, CircInOut{EaseType::CircInOut}, CircOutIn{EaseType::CircOutIn};
-inline constexpr Named ElasticIn{EaseType::ElasticIn}, ElasticOut{EaseType::ElasticOut}, ElasticInOut{EaseType::ElasticInOut}, ElasticOutIn{EaseType::ElasticOutIn};
-inline constexpr Named BackIn{EaseType::BackIn}, BackOut{EaseType::BackOut}, BackInOut{EaseType::BackInOut}, BackOutIn{EaseType::BackOutIn};
-inline constexpr Named BounceIn{EaseType::BounceIn}, BounceOut{EaseType::BounceOut}, BounceInOut{EaseType::BounceInOut}, BounceOutIn{EaseType::BounceOutIn};
+inline constexpr Named QuadIn{EaseType::QuadIn}, QuadOut{EaseType::QuadOut}, QuadInOut{EaseType::QuadInOut},
+    QuadOutIn{EaseType::QuadOutIn};
+inline constexpr Named CubicIn{EaseType::CubicIn}, CubicOut{EaseType::CubicOut}, CubicInOut{EaseType::CubicInOut},
+    CubicOutIn{EaseType::CubicOutIn};
+inline constexpr Named QuartIn{EaseType::QuartIn}, QuartOut{EaseType::QuartOut}, QuartInOut{EaseType::QuartInOut},
+    QuartOutIn{EaseType::QuartOutIn};
+inline constexpr Named QuintIn{EaseType::QuintIn}, QuintOut{EaseType::QuintOut}, QuintInOut{EaseType::QuintInOut},
+    QuintOutIn{EaseType::QuintOutIn};
+inline constexpr Named SineIn{EaseType::SineIn}, SineOut{EaseType::SineOut}, SineInOut{EaseType::SineInOut},
+    SineOutIn{EaseType::SineOutIn};
+inline constexpr Named ExpoIn{EaseType::ExpoIn}, ExpoOut{EaseType::ExpoOut}, ExpoInOut{EaseType::ExpoInOut},
+    ExpoOutIn{EaseType::ExpoOutIn};
+inline constexpr Named CircIn{EaseType::CircIn}, CircOut{EaseType::CircOut}, CircInOut{EaseType::CircInOut},
+    CircOutIn{EaseType::CircOutIn};
+inline constexpr Named ElasticIn{EaseType::ElasticIn}, ElasticOut{EaseType::ElasticOut},
+    ElasticInOut{EaseType::ElasticInOut}, ElasticOutIn{EaseType::ElasticOutIn};
+inline constexpr Named BackIn{EaseType::BackIn}, BackOut{EaseType::BackOut}, BackInOut{EaseType::BackInOut},
+    BackOutIn{EaseType::BackOutIn};
+inline constexpr Named BounceIn{EaseType::BounceIn}, BounceOut{EaseType::BounceOut}, BounceInOut{EaseType::BounceInOut},
+    BounceOutIn{EaseType::BounceOutIn};
 
 }  // namespace Easing
 }  // namespace kivo

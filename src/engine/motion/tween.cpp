@@ -151,24 +151,29 @@ Tween Integer(const Tracked& owner, int64_t from, int64_t to, float duration, st
 }
 
 Tween Scale(Object& object, Vec2 to, float duration) {
-  return To(object, [&] { return object.LocalScale(); }, [&](Vec2 v) { object.SetLocalScale(v); }, to, duration);
+  return To(
+      object, [&] { return object.LocalScale(); }, [&](Vec2 v) { object.SetLocalScale(v); }, to, duration);
 }
 
 Tween Move(Object& object, Vec2 worldPosition, float duration) {
-  return To(object, [&] { return object.Position(); }, [&](Vec2 v) { object.SetPosition(v); }, worldPosition, duration);
+  return To(
+      object, [&] { return object.Position(); }, [&](Vec2 v) { object.SetPosition(v); }, worldPosition, duration);
 }
 
 Tween LocalMove(Object& object, Vec2 to, float duration) {
-  return To(object, [&] { return object.LocalPosition(); }, [&](Vec2 v) { object.SetLocalPosition(v); }, to, duration);
+  return To(
+      object, [&] { return object.LocalPosition(); }, [&](Vec2 v) { object.SetLocalPosition(v); }, to, duration);
 }
 
 Tween AnchoredMove(Object& object, Vec2 to, float duration) {
   RectTransform& rect = object.Rectangle();
-  return To(object, [&] { return rect.AnchoredPosition(); }, [&](Vec2 v) { rect.SetAnchoredPosition(v); }, to, duration);
+  return To(
+      object, [&] { return rect.AnchoredPosition(); }, [&](Vec2 v) { rect.SetAnchoredPosition(v); }, to, duration);
 }
 
 Tween Rotate(Object& object, float degrees, float duration) {
-  return To(object, [&] { return object.LocalRotation(); }, [&](float v) { object.SetLocalRotation(v); }, degrees, duration);
+  return To(
+      object, [&] { return object.LocalRotation(); }, [&](float v) { object.SetLocalRotation(v); }, degrees, duration);
 }
 
 void CompleteAll(const Tracked& owner) { Singleton<Tweener>().ForEachOf(owner, &Tween::Complete); }
