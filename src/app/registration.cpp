@@ -8,6 +8,11 @@ void RegisterEngineMotion(ClassRegistry&);
 void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
   RegisterEngineMotion(classes);
+void RegisterFrame(ClassRegistry&);
+
+void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
+  // The order does not matter.
+  RegisterFrame(classes);
 }
 
 void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {

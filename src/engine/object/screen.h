@@ -22,6 +22,7 @@ class Screen {
   }
 
   Signal<> resized;
+  float dpi = 0;  // 0 when the platform does not tell
 
  private:
   Vec2 size_{540, 960};

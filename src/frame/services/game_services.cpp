@@ -1,0 +1,25 @@
+#include "frame/services/game_services.h"
+
+#include "core/singleton.h"
+#include "frame/services/time_service.h"
+
+namespace kivo {
+namespace {
+
+struct GameRegistry : ServiceRegistry {};
+
+// In the order in which they start.
+void RegisterGameServices(ServiceLocator& locator) {
+  locator.RegisterService<ITimeService>(std::make_unique<TimeService>());
+}
+
+}  // namespace
+
+ServiceRegistry& GameServices::Registry() { return Singleton<GameRegistry>(); }
+
+void GameServices::Initialize(FailureHandler onFailure) {
+  RegisterGameServices(Registry().Reset());
+  Registry().Start(std::move(onFailure));
+}
+
+}  // namespace kivo
