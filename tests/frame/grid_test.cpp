@@ -39,7 +39,7 @@ TEST(GridViews, MapCellsToTheWorldAndBack) {
   const TopDownGridView spaced({3, -2}, {5, 4}, {2, 1}, {0.5f, 0.25f});
   const HexagonalGridView hexagons({1, 0}, {5, 4}, 1, {});
   EXPECT_EQ(hexagons.GetWorldPosition({2, -1}, {1, 1}), Vec2(4, 0));
-  for (const Vec2i cell : ObjectGrid<int*>::GetGridPositions({-2, -2}, {6, 6})) {
+  for (const Vec2i& cell : ObjectGrid<int*>::GetGridPositions({-2, -2}, {6, 6})) {
     EXPECT_EQ(spaced.GetGridPosition(spaced.GetWorldPosition(cell, {2, 3}), {2, 3}), cell);
     EXPECT_EQ(hexagons.GetGridPosition(hexagons.GetWorldPosition(cell, {1, 1}) + 0.4f, {1, 1}), cell);
   }

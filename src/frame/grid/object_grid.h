@@ -52,7 +52,7 @@ class ObjectGrid {
   // All cells or none.
   bool TrySet(int layer, Vec2i position, Vec2i size, const T& obj) {
     if (!IsEmpty(layer, position, size)) return false;
-    for (const Vec2i cell : GetGridPositions(position, size)) Exchange(layer, cell, obj);
+    for (const Vec2i& cell : GetGridPositions(position, size)) Exchange(layer, cell, obj);
     return true;
   }
 
@@ -60,7 +60,7 @@ class ObjectGrid {
   T Remove(int layer, Vec2i position, Vec2i size) {
     T last{};
     if (!Validate(layer, position) || !ValidatePosition(position + size - 1)) return last;
-    for (const Vec2i cell : GetGridPositions(position, size)) last = Exchange(layer, cell, T());
+    for (const Vec2i& cell : GetGridPositions(position, size)) last = Exchange(layer, cell, T());
     return last;
   }
 
