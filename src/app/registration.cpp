@@ -3,16 +3,13 @@
 namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
+void RegisterFrame(ClassRegistry&);
 void RegisterEngineMotion(ClassRegistry&);
 
 void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
-  RegisterEngineMotion(classes);
-void RegisterFrame(ClassRegistry&);
-
-void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
-  // The order does not matter.
   RegisterFrame(classes);
+  RegisterEngineMotion(classes);
 }
 
 void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
