@@ -1,0 +1,102 @@
+#include "ecs/entity.h"
+
+#include <fmt/format.h>
+
+#include "core/json.h"
+#include "ecs/context.h"
+#include "ecs/errors.h"
+
+namespace kivo {
+
+void Entity::Destroy() {
+  if (!enabled_) throw DisabledEntityError("Cannot destroy {}: it is already destroyed", ToString());
+  // Everything goes at once, so that the entity never passes through a group on its way out.
+  const ComponentMask held = components_;
+  held.ForEach([this](int index) { Vacate(index); });
+  enabled_ = false;
+  context_->OnDestroyed(*this, held);
+}
+
+void Entity::RemoveComponent(int index) {
+  RequireEnabled("remove", index);
+  if (!HasComponent(index)) ThrowMissing(index);
+  Vacate(index);
+  context_->OnAddedOrRemoved(*this, index);
+}
+
+std::vector<int> Entity::ComponentIndices() const {
+  std::vector<int> indices;
+  components_.ForEach([&](int index) { indices.push_back(index); });
+  return indices;
+}
+
+std::string_view Entity::ComponentName(int index) const { return info_->kinds[index].name; }
+
+Json Entity::ComponentToJson(int index) const {
+  if (!HasComponent(index)) ThrowMissing(index);
+  const ComponentOps* ops = info_->kinds[index].ops;
+  return ops != nullptr ? ops->write(slots_[index]) : Json::Object();
+}
+
+void Entity::AddComponentFromJson(int index, const Json& json) {
+  void* component = BeginAdd(index);
+  if (!json.IsObject()) throw Error("{} of {} must be a JSON object", ComponentName(index), ToString());
+  if (component != nullptr) info_->kinds[index].ops->read(json, component);
+  FinishAdd(index);
+}
+
+std::string Entity::ToString() const {
+  std::string names;
+  components_.ForEach([&](int index) { names.append(names.empty() ? "" : ", ").append(ComponentName(index)); });
+  return fmt::format("{} entity {} ({})", info_->name, creationIndex_, enabled_ ? names : "destroyed");
+}
+
+void Entity::SetFlag(int index, bool value) {
+  if (HasComponent(index) == value) return;
+  if (!value) return RemoveComponent(index);
+  RequireEnabled("add", index);
+  FinishAdd(index);
+}
+
+void Entity::NotifyChanged(int index) {
+  if (!HasComponent(index)) ThrowMissing(index);
+  context_->OnReplaced(*this, index);
+}
+
+void* Entity::BeginAdd(int index) {
+  RequireEnabled("add", index);
+  if (HasComponent(index)) {
+    throw DuplicateComponentError("{} already has {}: test for it first, or replace it", ToString(),
+                                  ComponentName(index));
+  }
+  return context_->SpareComponent(index);
+}
+
+void Entity::FinishAdd(int index) {
+  slots_[index] = context_->TakeSpareComponent(index);
+  components_.Set(index);
+  context_->OnAddedOrRemoved(*this, index);
+}
+
+void Entity::Vacate(int index) {
+  components_.Clear(index);
+  if (void* component = std::exchange(slots_[index], nullptr)) context_->ReturnComponent(index, component);
+}
+
+void Entity::RequireEnabled(std::string_view verb, int index) const {
+  if (!enabled_) throw DisabledEntityError("Cannot {} {} on {}", verb, ComponentName(index), ToString());
+}
+
+void Entity::ThrowMissing(int index) const {
+  throw MissingComponentError("{} has no {}", ToString(), ComponentName(index));
+}
+
+void Entity::Recycle() {
+  if (context_ != nullptr) {
+    context_->Recycle(*this);
+  } else {
+    delete this;
+  }
+}
+
+}  // namespace kivo

@@ -1,0 +1,99 @@
+// An entity: one slot for each kind of component of its context.
+//
+// Entities are passed by reference and stored as EntityRef, which keeps a destroyed entity readable and
+// disabled. Components are mutable through any entity; writing a field in place announces nothing.
+// Replacing a component assigns to it in place, so references to it stay good. A removed component goes
+// to a pool, where it keeps its values until the next one of its kind is added.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ecs/component_kind.h"
+
+namespace kivo {
+
+class Context;
+
+class Entity {
+ public:
+  Entity(const Entity&) = delete;
+  Entity& operator=(const Entity&) = delete;
+
+  int CreationIndex() const { return creationIndex_; }
+  // False once destroyed: it then has no components, and every change throws.
+  bool IsEnabled() const { return enabled_; }
+  void Destroy();
+
+  // By index, for code that works on any kind of component.
+  bool HasComponent(int index) const { return components_.Has(index); }
+  void RemoveComponent(int index);
+  std::vector<int> ComponentIndices() const;
+  std::string_view ComponentName(int index) const;
+  Json ComponentToJson(int index) const;
+  void AddComponentFromJson(int index, const Json& json);
+  // The instance of a component that has fields. Throws when the entity lacks it.
+  void* GetComponent(int index) const {
+    void* component = slots_[static_cast<std::size_t>(index)];
+    if (component == nullptr) ThrowMissing(index);
+    return component;
+  }
+
+  // For example "Game entity 12 (Plant, Position)".
+  std::string ToString() const;
+
+  // Counting, for handles and lists. A destroyed entity is recycled once nobody holds it.
+  void Retain() { ++retainCount_; }
+  void Release() {
+    if (--retainCount_ == 0) Recycle();
+  }
+
+ protected:
+  Entity() = default;
+  virtual ~Entity() = default;
+
+  template <class T>
+  void Add(int index, T&& component) {
+    *static_cast<T*>(BeginAdd(index)) = std::forward<T>(component);
+    FinishAdd(index);
+  }
+
+  template <class T>
+  void Replace(int index, T&& component) {
+    if (!HasComponent(index)) return Add(index, std::forward<T>(component));
+    // Copied, not moved: lists keep their storage, so a caller that holds an element is left standing.
+    *static_cast<T*>(GetComponent(index)) = component;
+    NotifyChanged(index);
+  }
+
+  void SetFlag(int index, bool value);
+  // Reports a component as replaced, after it was edited in place.
+  void NotifyChanged(int index);
+
+ private:
+  friend class Context;
+  friend class EntitySet;
+  friend class ListenerList;
+
+  // Returns the instance for the caller to fill. Nothing changes until FinishAdd.
+  void* BeginAdd(int index);
+  void FinishAdd(int index);
+  void Vacate(int index);
+  void RequireEnabled(std::string_view verb, int index) const;
+  [[noreturn]] void ThrowMissing(int index) const;
+  void Recycle();
+
+  ComponentMask components_;
+  std::vector<void*> slots_;
+  Context* context_ = nullptr;  // Null when a handle has kept the entity beyond its context.
+  const ContextInfo* info_ = nullptr;
+  Entity* nextFree_ = nullptr;
+  std::uint32_t id_ = 0;  // Dense and kept across recycling, so that sets can use it as an array index.
+  int creationIndex_ = 0;
+  int retainCount_ = 0;
+  bool enabled_ = false;
+};
+
+}  // namespace kivo
