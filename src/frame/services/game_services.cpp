@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 #include "frame/services/time_service.h"
+#include "shop/actions/action_queue.h"
 
 namespace kivo {
 namespace {
@@ -11,6 +12,7 @@ struct GameRegistry : ServiceRegistry {};
 // In the order in which they start.
 void RegisterGameServices(ServiceLocator& locator) {
   locator.RegisterService<ITimeService>(std::make_unique<TimeService>());
+  locator.RegisterService<ActionQueueService>(std::make_unique<ActionQueueService>());
 }
 
 }  // namespace
