@@ -90,6 +90,11 @@ int64_t ReadInteger(const Json& json, int64_t min, int64_t max) {
 
 int64_t ReadEnum(const Json& json, const EnumInfo& info) {
   if (json.IsNumber()) return ReadInteger(json, INT32_MIN, INT32_MAX);
+  if (json.IsArray()) {
+    int64_t flags = 0;
+    for (const Json& flag : json.Items()) flags |= ReadEnum(flag, info);
+    return flags;
+  }
   if (const auto value = json.IsString() ? info.ValueOf(json.AsString()) : std::nullopt) return *value;
   std::vector<std::string> names;
   for (const EnumInfo::Entry& entry : info.Entries()) names.emplace_back(entry.name);
