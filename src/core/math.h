@@ -68,6 +68,7 @@ struct Rect {
   bool Overlaps(const Rect& o) const {
     return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
   }
+  Rect Moved(Vec2 offset) const { return {min + offset, max + offset}; }
   Rect Union(const Rect& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
   Rect Intersection(const Rect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
   bool operator==(const Rect&) const = default;

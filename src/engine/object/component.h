@@ -13,6 +13,7 @@
 
 namespace kivo {
 
+class Drawable;
 class Object;
 
 class Component : public Tracked {
@@ -51,6 +52,9 @@ class Component : public Tracked {
   virtual void OnResized() {}          // the object's rectangle has another size or pivot
   virtual void OnChildrenChanged() {}  // a child was added, removed, reordered, or switched on or off
   virtual void OnParentChanged() {}
+
+  // Spares the drawing walk a dynamic_cast for every component in every frame.
+  virtual const Drawable* AsDrawable() const { return nullptr; }
 
  private:
   friend class Object;

@@ -150,6 +150,7 @@ void Object::SetLocalPosition(Vec3 position) {
   if (rectangle_) rectangle_->anchoredPosition_ += Vec2(position - position_);
   position_ = position;
   MarkMoved();
+  localPositionSet();
 }
 
 void Object::SetLocalScale(Vec3 scale) {

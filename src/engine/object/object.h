@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/math.h"
+#include "core/signal.h"
 #include "engine/object/component.h"
 
 namespace kivo {
@@ -79,6 +80,8 @@ class Object final : public Tracked {
   }
   Vec2 ToWorld(Vec2 localPoint) const { return LocalToWorld()(localPoint); }
   Vec2 ToLocal(Vec2 worldPoint) const { return LocalToWorld().Inverse()(worldPoint); }
+
+  Signal<> localPositionSet;  // not raised when only an ancestor moves
 
   RectTransform& Rectangle();  // added on first use
   RectTransform* FindRectangle() const { return rectangle_; }

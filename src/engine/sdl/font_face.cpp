@@ -1,0 +1,87 @@
+#include "engine/sdl/font_face.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/sdl/surface.h"
+#include "engine/text/utf8.h"
+
+namespace kivo {
+namespace {
+
+constexpr int kRulerSize = 1000;
+
+// With a bar at the end, so that the last glyph counts by its advance and not by its ink.
+int ShapedWidth(TTF_Font* font, std::initializer_list<char32_t> codes) {
+  std::string text;
+  for (const char32_t code : codes) Utf8::Append(text, code);
+  text += '|';
+  int width = 0;
+  TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+  return width;
+}
+
+// The ink of `bitmap` as pure white, with a clear border.
+Bitmap WhiteInk(const Bitmap& bitmap, PixelRect ink) {
+  Bitmap result(ink.width + 2, ink.height + 2, {255, 255, 255, 0});
+  for (int y = 0; y < ink.height; ++y) {
+    for (int x = 0; x < ink.width; ++x) result.At(x + 1, y + 1).a = bitmap.At(ink.x + x, ink.y + y).a;
+  }
+  return result;
+}
+
+}  // namespace
+
+// The library counts its initialisations, so each handle holds one.
+FontFace::Handle FontFace::Open(const std::filesystem::path& file) {
+  if (TTF_Init() != 0) ThrowSdlError("start the font library");
+  TTF_Font* font = TTF_OpenFont(file.c_str(), kRulerSize);
+  if (!font) {
+    TTF_Quit();
+    ThrowSdlError("open the font " + file.string());
+  }
+  TTF_SetFontHinting(font, TTF_HINTING_NONE);
+  return Handle(font);
+}
+
+void FontFace::Closer::operator()(TTF_Font* font) const {
+  TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+FontFace::FontFace(const std::filesystem::path& file) : ruler_(Open(file)), brush_(Open(file)) {}
+
+float FontFace::Advance(char32_t code) const {
+  int advance = 0;
+  TTF_GlyphMetrics32(ruler_.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+  return static_cast<float>(advance) / kRulerSize;
+}
+
+// Modern fonts keep their kerning where only the shaper finds it, so the pair is shaped and measured.
+float FontFace::Kerning(char32_t left, char32_t right) const {
+  const int added = ShapedWidth(ruler_.get(), {left, right}) - ShapedWidth(ruler_.get(), {left});
+  return static_cast<float>(added) / kRulerSize - Advance(right);
+}
+
+GlyphBitmap FontFace::Rasterise(char32_t code, int size, int stroke) {
+  TTF_Font* font = brush_.get();
+  TTF_SetFontOutline(font, 0);
+  TTF_SetFontSize(font, size);
+  int minX = 0, maxY = 0;
+  TTF_GlyphMetrics32(font, code, &minX, nullptr, nullptr, &maxY, nullptr);
+  // The library draws a whole line box, grown to hold overhangs and the stroke.
+  const int penX = std::max(-minX, 0) + stroke;
+  const int baseline = std::max(TTF_FontAscent(font), maxY) + stroke;
+
+  TTF_SetFontOutline(font, stroke);
+  const SurfacePtr surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
+  if (!surface) return {};  // a character without width
+  const Bitmap line = ToBitmap(*surface);
+  const PixelRect ink = line.InkBounds();
+  if (ink.width == 0) return {};
+  return {WhiteInk(line, ink), ink.x - 1 - penX, baseline - ink.y + 1};
+}
+
+}  // namespace kivo

@@ -1,0 +1,19 @@
+#include "engine/text/font.h"
+
+namespace kivo {
+
+Font::Font() : face_("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf") {}
+
+float Font::Advance(char32_t code) {
+  const auto [entry, isNew] = advances_.try_emplace(code);
+  if (isNew) entry->second = face_.Advance(code);
+  return entry->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right) {
+  const auto [entry, isNew] = kernings_.try_emplace(uint64_t{left} << 32 | right);
+  if (isNew) entry->second = face_.Kerning(left, right);
+  return entry->second;
+}
+
+}  // namespace kivo

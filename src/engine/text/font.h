@@ -1,0 +1,30 @@
+// The game's one typeface, Quicksand Bold, with its measures remembered. Reached as `Singleton<Font>()`.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/sdl/font_face.h"
+
+namespace kivo {
+
+class Font {
+ public:
+  // In ems. A line's box is centred on its capitals, so that a label looks centred in a button.
+  static constexpr float kAscent = 0.95f;
+  static constexpr float kDescent = 0.25f;
+  static constexpr float kMiddle = (kAscent - kDescent) / 2;
+
+  Font();
+
+  float Advance(char32_t code);
+  float Kerning(char32_t left, char32_t right);
+  FontFace& Face() { return face_; }
+
+ private:
+  FontFace face_;
+  std::unordered_map<char32_t, float> advances_;
+  std::unordered_map<uint64_t, float> kernings_;
+};
+
+}  // namespace kivo
