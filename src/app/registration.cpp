@@ -4,12 +4,16 @@ namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
 void RegisterEngineDraw(ClassRegistry&);
+void RegisterServicesGame(ClassRegistry&);
+void RegisterServicesApp(ClassRegistry&);
 void RegisterFrame(ClassRegistry&);
 void RegisterEngineMotion(ClassRegistry&);
 
 void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
   RegisterEngineDraw(classes);
+  RegisterServicesGame(classes);
+  RegisterServicesApp(classes);
   RegisterFrame(classes);
   RegisterEngineMotion(classes);
 }

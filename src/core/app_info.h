@@ -8,6 +8,7 @@ namespace kivo {
 
 struct AppInfo {
   std::string productName = "Kivo Farm";
+  std::string identifier = "com.kivo.farm";
   std::string version = "1.0.0";
   std::filesystem::path dataPath;  // the player's folder: saves, preferences, reports
   bool developerTools = false;

@@ -25,6 +25,7 @@ class Animator : public Component {
   const Clip& ClipOf(std::string_view state) const;
   float Length(std::string_view state) const { return ClipOf(state).Length(); }
   const std::string& State() const { return state_; }  // empty when there is none
+  const std::string& Initial() const { return initial_; }
   bool IsPlaying() const { return playing_ != nullptr; }
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }

@@ -1,8 +1,13 @@
 #include "frame/services/game_services.h"
 
 #include "core/singleton.h"
+#include "frame/services/app_services.h"
 #include "frame/services/time_service.h"
 #include "shop/actions/action_queue.h"
+#include "services/game/effect_handler_service.h"
+#include "services/game/scene_service.h"
+#include "services/game/vfx_service.h"
+#include "services/game/view_service.h"
 
 namespace kivo {
 namespace {
@@ -11,8 +16,12 @@ struct GameRegistry : ServiceRegistry {};
 
 // In the order in which they start.
 void RegisterGameServices(ServiceLocator& locator) {
+  locator.RegisterService<IViewService>(std::make_unique<ViewServiceWithPool>());
   locator.RegisterService<ITimeService>(std::make_unique<TimeService>());
+  locator.RegisterService<ISceneService>(std::make_unique<EngineSceneService>());
   locator.RegisterService<ActionQueueService>(std::make_unique<ActionQueueService>());
+  locator.RegisterService<EffectHandlerService>(std::make_unique<EffectHandlerService>(AppServices::Audio(), AppServices::EngineHost()));
+  locator.RegisterService<VFXService>(std::make_unique<VFXService>());
 }
 
 }  // namespace

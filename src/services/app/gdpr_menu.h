@@ -1,0 +1,33 @@
+// The consent screen: one panel that asks for consent, and one for the privacy choices afterwards.
+#pragma once
+
+#include "engine/object/component.h"
+
+namespace kivo {
+
+class IGdprService;
+
+class GdprMenu final : public Component {
+ public:
+  static void Describe(Class<GdprMenu>& c);
+
+  void Init(Ref<IGdprService> gdprService) { gdprService_ = std::move(gdprService); }
+  void ShowConsent() { Show(consentTransform_.Get()); }
+  void ShowPrivacy() { Show(privacyTransform_.Get()); }
+
+  void OnTermsButton();
+  void OnPrivacyButton();
+  void OnAcceptButton();
+  void OnCloseButton() { Show(nullptr); }
+  void OnDeleteButton();
+
+ private:
+  // Shows the screen with just this panel; without one, hides it.
+  void Show(const Object* panel);
+
+  Ref<IGdprService> gdprService_;
+  Ref<Object> consentTransform_;
+  Ref<Object> privacyTransform_;
+};
+
+}  // namespace kivo
