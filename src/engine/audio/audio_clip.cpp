@@ -72,13 +72,16 @@ AudioClip::AudioClip(std::filesystem::path file) : file_(std::move(file)) {
   sampleCount_ = bytes / sizeof(int16_t);
 }
 
-float AudioClip::Length() const { return static_cast<float>(sampleCount_) / static_cast<float>(channels_ * sampleRate_); }
+float AudioClip::Length() const {
+  return static_cast<float>(sampleCount_) / static_cast<float>(channels_ * sampleRate_);
+}
 
 std::span<const int16_t> AudioClip::Samples() const {
   if (samples_.empty()) {
     samples_.resize(sampleCount_);
     std::ifstream in(file_, std::ios::binary);
-    in.seekg(samplesOffset_).read(reinterpret_cast<char*>(samples_.data()), static_cast<std::streamsize>(sampleCount_ * sizeof(int16_t)));
+    in.seekg(samplesOffset_)
+        .read(reinterpret_cast<char*>(samples_.data()), static_cast<std::streamsize>(sampleCount_ * sizeof(int16_t)));
   }
   return samples_;
 }

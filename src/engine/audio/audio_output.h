@@ -22,7 +22,9 @@ class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
 
-  virtual VoiceId Start(const AudioClip& /*clip*/, float /*pitch*/, bool /*loop*/, VoiceState /*state*/) { return VoiceId::None; }
+  virtual VoiceId Start(const AudioClip& /*clip*/, float /*pitch*/, bool /*loop*/, VoiceState /*state*/) {
+    return VoiceId::None;
+  }
   virtual void Change(VoiceId /*voice*/, VoiceState /*state*/) {}
   virtual void Stop(VoiceId /*voice*/) {}
 };

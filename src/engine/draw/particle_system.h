@@ -27,6 +27,10 @@ class ParticleSystem final : public Visual {
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
   bool IsAlive() const { return playing_ || !particles_.empty(); }
 
+  bool Loops() const { return loop_; }
+  // Seconds from Play until the last particle of one round has surely died.
+  float Length() const { return delay_ + (rate_ > 0 || ratePerUnit_ > 0 ? duration_ : 0) + lifetime_.max; }
+
   Vec2 ShapeSize() const { return shapeSize_; }
   void SetShapeSize(Vec2 size) { shapeSize_ = size; }
 

@@ -27,7 +27,8 @@ constexpr float kHeadroom = 0.7f;  // Lets the fanfare, the music and a harvest 
 std::vector<Uint8> Resample(const AudioClip& clip, float pitch) {
   const int claimedRate = static_cast<int>(std::lround(static_cast<float>(clip.SampleRate()) * pitch));
   SDL_AudioCVT conversion;
-  if (SDL_BuildAudioCVT(&conversion, AUDIO_S16LSB, static_cast<Uint8>(clip.Channels()), claimedRate, AUDIO_S16SYS, kStereo, kRate) < 0) {
+  if (SDL_BuildAudioCVT(&conversion, AUDIO_S16LSB, static_cast<Uint8>(clip.Channels()), claimedRate, AUDIO_S16SYS,
+                        kStereo, kRate) < 0) {
     return {};
   }
   const auto source = std::as_bytes(clip.Samples());
@@ -101,7 +102,8 @@ class MixerOutput final : public AudioOutput {
 
 bool ConnectSoundDevice() {
   // With no changes allowed, SDL converts from this format to whatever the device wants.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
     Log::Info("Playing without sound: {}", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

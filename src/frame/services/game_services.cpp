@@ -3,11 +3,11 @@
 #include "core/singleton.h"
 #include "frame/services/app_services.h"
 #include "frame/services/time_service.h"
-#include "shop/actions/action_queue.h"
 #include "services/game/effect_handler_service.h"
 #include "services/game/scene_service.h"
 #include "services/game/vfx_service.h"
 #include "services/game/view_service.h"
+#include "shop/actions/action_queue.h"
 
 namespace kivo {
 namespace {
@@ -20,7 +20,8 @@ void RegisterGameServices(ServiceLocator& locator) {
   locator.RegisterService<ITimeService>(std::make_unique<TimeService>());
   locator.RegisterService<ISceneService>(std::make_unique<EngineSceneService>());
   locator.RegisterService<ActionQueueService>(std::make_unique<ActionQueueService>());
-  locator.RegisterService<EffectHandlerService>(std::make_unique<EffectHandlerService>(AppServices::Audio(), AppServices::EngineHost()));
+  locator.RegisterService<EffectHandlerService>(
+      std::make_unique<EffectHandlerService>(AppServices::Audio(), AppServices::EngineHost()));
   locator.RegisterService<VFXService>(std::make_unique<VFXService>());
 }
 

@@ -73,7 +73,8 @@ bool AudioService::PlayEffect(const std::string& clipKey, float volume, float pi
 
 bool AudioService::PlayRandomEffectFromGroup(const std::string& groupKey, float volume, float pitch) {
   const auto* group = isEffectsEnabled_ ? FindGroup(groupKey) : nullptr;
-  return group && PlayEffectFromGroup(groupKey, EngineRandom().Range(0, static_cast<int>(group->size())), volume, pitch);
+  return group &&
+         PlayEffectFromGroup(groupKey, EngineRandom().Range(0, static_cast<int>(group->size())), volume, pitch);
 }
 
 bool AudioService::PlayEffectFromGroup(const std::string& groupKey, int clipIndex, float volume, float pitch) {
@@ -115,7 +116,9 @@ const std::vector<std::string>* AudioService::FindGroup(const std::string& group
   return group;
 }
 
-AudioSource& AudioService::AddEffectSource() { return *effectAudioSources_.emplace_back(audioPlayer_->Add<AudioSource>()); }
+AudioSource& AudioService::AddEffectSource() {
+  return *effectAudioSources_.emplace_back(audioPlayer_->Add<AudioSource>());
+}
 
 // A source has one pitch, so effects can share it only when they agree on that.
 AudioSource& AudioService::EffectSourceFor(float pitch) {

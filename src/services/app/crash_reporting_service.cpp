@@ -1,11 +1,11 @@
 #include "services/app/crash_reporting_service.h"
 
 #include "core/log.h"
-#include "services/app/timestamp.h"
 #include "core/singleton.h"
 #include "core/string_utils.h"
 #include "frame/util/dbg.h"
 #include "services/app/sdk_app_service.h"
+#include "services/app/timestamp.h"
 #include "services/app/user_service.h"
 
 namespace kivo {

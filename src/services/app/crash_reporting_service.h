@@ -34,7 +34,8 @@ class CrashReportingService final : public AbstractService, public IErrorReporti
  public:
   // An exception that knows where it came from.
   struct CustomException : Error {
-    CustomException(const std::string& message, std::string stackTrace) : Error(message), stackTrace(std::move(stackTrace)) {}
+    CustomException(const std::string& message, std::string stackTrace)
+        : Error(message), stackTrace(std::move(stackTrace)) {}
     std::string stackTrace;
   };
 

@@ -42,7 +42,9 @@ LocalNotification GameNotificationsManager::CreateNotification() const {
   return {};
 }
 
-void GameNotificationsManager::ScheduleNotification(LocalNotification& notification) { Platform().Schedule(notification); }
+void GameNotificationsManager::ScheduleNotification(LocalNotification& notification) {
+  Platform().Schedule(notification);
+}
 
 void GameNotificationsManager::CancelAllNotifications() { Platform().CancelAllScheduled(); }
 

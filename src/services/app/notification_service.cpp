@@ -25,9 +25,11 @@ void NotificationService::OnInit() {
   AbstractService::OnInit();
 }
 
-void NotificationService::SendNotification(const std::string& title, const std::string& body, DateTime deliveryTime, const NotificationOptions& options) {
+void NotificationService::SendNotification(const std::string& title, const std::string& body, DateTime deliveryTime,
+                                           const NotificationOptions& options) {
   if (!isNotificationsEnabled_) return;
-  Dbg::Log(fmt::format("Set Notification title: {0}, body: {1}. deliveryTime: {2}", title, body, deliveryTime.ToIso()), "FFFF00");
+  Dbg::Log(fmt::format("Set Notification title: {0}, body: {1}. deliveryTime: {2}", title, body, deliveryTime.ToIso()),
+           "FFFF00");
   LocalNotification notification = notificationManager_->CreateNotification();
   notification.title = title;
   notification.body = body;

@@ -24,7 +24,8 @@ class INotification {
   virtual ~INotification() = default;
 
   // Does nothing while the switch is off.
-  virtual void SendNotification(const std::string& title, const std::string& body, DateTime deliveryTime, const NotificationOptions& options = {}) = 0;
+  virtual void SendNotification(const std::string& title, const std::string& body, DateTime deliveryTime,
+                                const NotificationOptions& options = {}) = 0;
   virtual void CancelAllNotifications() = 0;   // those still to come
   virtual void DismissAllNotifications() = 0;  // those on display
   virtual void EnableNotifications(bool val) = 0;
@@ -37,7 +38,8 @@ class NotificationService final : public AbstractService, public INotification {
   explicit NotificationService(ICorePersistenceService& corePersistence);
 
   void OnInit() override;
-  void SendNotification(const std::string& title, const std::string& body, DateTime deliveryTime, const NotificationOptions& options = {}) override;
+  void SendNotification(const std::string& title, const std::string& body, DateTime deliveryTime,
+                        const NotificationOptions& options = {}) override;
   void CancelAllNotifications() override;
   void DismissAllNotifications() override;
   void EnableNotifications(bool val) override;

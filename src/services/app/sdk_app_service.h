@@ -13,7 +13,8 @@ class IEngineHostService;
 
 class SdkAppService final : public AbstractService {
  public:
-  explicit SdkAppService(IEngineHostService& engineHost, std::future<DependencyStatus> check = SdkApp::CheckAndFixDependencies())
+  explicit SdkAppService(IEngineHostService& engineHost,
+                         std::future<DependencyStatus> check = SdkApp::CheckAndFixDependencies())
       : engineHost_(engineHost), check_(std::move(check)) {}
 
   // Does not wait for the check.

@@ -28,7 +28,8 @@ void UserService::OnInit() {
 
   analyticsService_.AddToPayload("user_id", [this] { return GetUserId(); });
   analyticsService_.AddToPayload("install_date", [this] { return installDate_; });
-  Dbg::Log(fmt::format("User id => {}  install date => {}  is new install => {}", userId, installDate_.ToIso(), Value(isNewInstall_).ToText()));
+  Dbg::Log(fmt::format("User id => {}  install date => {}  is new install => {}", userId, installDate_.ToIso(),
+                       Value(isNewInstall_).ToText()));
   AbstractService::OnInit();
 }
 

@@ -8,14 +8,28 @@ namespace kivo {
 
 void EffectHandlerService::OnInit() {
   const AudioGroups groups = {
-      {"Veggie-Pickup", {"Sounds/Board/Veggie-Pickup-1", "Sounds/Board/Veggie-Pickup-2", "Sounds/Board/Veggie-Pickup-3"}},
-      {"Barn-Veggie-Fly", {"Sounds/Board/Barn-Veggie-Fly-1", "Sounds/Board/Barn-Veggie-Fly-2", "Sounds/Board/Barn-Veggie-Fly-3", "Sounds/Board/Barn-Veggie-Fly-4"}},
+      {"Veggie-Pickup",
+       {"Sounds/Board/Veggie-Pickup-1", "Sounds/Board/Veggie-Pickup-2", "Sounds/Board/Veggie-Pickup-3"}},
+      {"Barn-Veggie-Fly",
+       {"Sounds/Board/Barn-Veggie-Fly-1", "Sounds/Board/Barn-Veggie-Fly-2", "Sounds/Board/Barn-Veggie-Fly-3",
+        "Sounds/Board/Barn-Veggie-Fly-4"}},
   };
   std::vector<std::string> sounds = {
-      "Sounds/Music/Home-Screen", "Sounds/Music/Gameplay", "Sounds/UI/UI-Tap", "Sounds/UI/UI-Tap-Seed",
-      "Sounds/UI/UI-Tap-Boosters", "Sounds/UI/Pack-Purchased", "Sounds/UI/Coin-Purchased", "Sounds/UI/Level-Up",
-      "Sounds/UI/UI-Tap-Order-Complete", "Sounds/UI/Upgrade-Veggie", "Sounds/UI/Box-Open", "Sounds/UI/Bird-Info",
-      "Sounds/Board/Bird-Tap", "Sounds/Board/Area-Grow-Level-Up", "Sounds/Board/Pick-Up-Coins",
+      "Sounds/Music/Home-Screen",
+      "Sounds/Music/Gameplay",
+      "Sounds/UI/UI-Tap",
+      "Sounds/UI/UI-Tap-Seed",
+      "Sounds/UI/UI-Tap-Boosters",
+      "Sounds/UI/Pack-Purchased",
+      "Sounds/UI/Coin-Purchased",
+      "Sounds/UI/Level-Up",
+      "Sounds/UI/UI-Tap-Order-Complete",
+      "Sounds/UI/Upgrade-Veggie",
+      "Sounds/UI/Box-Open",
+      "Sounds/UI/Bird-Info",
+      "Sounds/Board/Bird-Tap",
+      "Sounds/Board/Area-Grow-Level-Up",
+      "Sounds/Board/Pick-Up-Coins",
   };
   for (const auto& [group, members] : groups) {
     audioFrameDict_.Set(group, 0);
@@ -52,7 +66,8 @@ void EffectHandlerService::PlayAudioWithDelay(std::string key, float delay, floa
   engineHost_.DelayedCall(*this, delay, [=, this] { PlayAudio(key, volume, pitch); });
 }
 
-void EffectHandlerService::PlayAudioFromGroupWithDelay(std::string key, float delay, int index, float volume, float pitch) {
+void EffectHandlerService::PlayAudioFromGroupWithDelay(std::string key, float delay, int index, float volume,
+                                                       float pitch) {
   engineHost_.DelayedCall(*this, delay, [=, this] { PlayAudioFromGroup(key, index, volume, pitch); });
 }
 

@@ -29,7 +29,8 @@ class EffectHandlerService final : public AbstractService {
 
   // The groups are "Veggie-Pickup" and "Barn-Veggie-Fly". A key that is not registered is played as a single clip.
   void PlayAudioFromGroup(const std::string& key, int index = kRandomClip, float volume = 1, float pitch = 1);
-  void PlayAudioFromGroupWithDelay(std::string key, float delay, int index = kRandomClip, float volume = 1, float pitch = 1);
+  void PlayAudioFromGroupWithDelay(std::string key, float delay, int index = kRandomClip, float volume = 1,
+                                   float pitch = 1);
 
   // The names that the interface's buttons use.
   void PlayStandartEffect(const std::string& key, float volume = 1, float pitch = 1) { PlayAudio(key, volume, pitch); }

@@ -1,5 +1,6 @@
 #include "services/game/vfx_view.h"
 
+#include "engine/draw/particle_system.h"
 #include "engine/motion/animator.h"
 #include "engine/object/references.h"
 #include "engine/object/template.h"
@@ -40,6 +41,9 @@ std::optional<float> VFXView::Duration() const {
     const Clip& clip = animator->ClipOf(animator->Initial());
     return clip.Loops() ? std::nullopt : std::optional(clip.Length());
   }
+  if (const ParticleSystem* particles = Owner().Find<ParticleSystem>()) {
+    return particles->Loops() ? std::nullopt : std::optional(particles->Length());
+  }
   return 0;
 }
 
@@ -57,6 +61,8 @@ void PlayVFX::Describe(Class<PlayVFX>& c) {
 
 void PlayVFX::PlayPath(const std::string& path) { GameServices::VFX().Play(path, Owner().Position(), parent_.Get()); }
 
-void PlayVFX::PlayPrefab(const Template& prefab) { GameServices::VFX().Play(prefab, Owner().Position(), parent_.Get()); }
+void PlayVFX::PlayPrefab(const Template& prefab) {
+  GameServices::VFX().Play(prefab, Owner().Position(), parent_.Get());
+}
 
 }  // namespace kivo

@@ -25,7 +25,8 @@ std::string ListParameters(const EventData& eventData) {
 
 }  // namespace
 
-AnalyticsService::AnalyticsService(ICorePersistenceService& corePersistence, IAttService& attService, IEngineHostService& engineHost, AnalyticsAdapters adapters)
+AnalyticsService::AnalyticsService(ICorePersistenceService& corePersistence, IAttService& attService,
+                                   IEngineHostService& engineHost, AnalyticsAdapters adapters)
     : corePersistence_(corePersistence),
       attService_(attService),
       engineHost_(engineHost),

@@ -14,7 +14,8 @@ class IAttService;
 
 class AnalyticsService final : public AbstractService, public IAnalyticsService {
  public:
-  AnalyticsService(ICorePersistenceService& corePersistence, IAttService& attService, IEngineHostService& engineHost, AnalyticsAdapters adapters);
+  AnalyticsService(ICorePersistenceService& corePersistence, IAttService& attService, IEngineHostService& engineHost,
+                   AnalyticsAdapters adapters);
 
   void OnInit() override;
   void OnDestroy() override;

@@ -27,7 +27,9 @@ void AttributionSdkAdapter::TrackCustomEvent(const std::string& eventName, const
   Singleton<AttributionSdk>().SendEvent(eventName, texts);
 }
 
-void AttributionSdkAdapter::TrackMMPEvent(const std::string& eventName) { Singleton<AttributionSdk>().SendEvent(eventName, {}); }
+void AttributionSdkAdapter::TrackMMPEvent(const std::string& eventName) {
+  Singleton<AttributionSdk>().SendEvent(eventName, {});
+}
 
 void AttributionSdkCallbacks::OnAwake() {
   const auto settings = AnalyticsSettings::Instance();
@@ -59,7 +61,8 @@ void AttributionSdkCallbacks::OnAppOpenAttributionFailure(const std::string& err
 
 void GameStatsSdkAdapter::Initialize() {
   std::string build = Singleton<AppInfo>().version;
-  if (const auto variant = corePersistence_.Get<std::string>("ab_test_variant_key"); !variant.empty()) build += "_" + variant;
+  if (const auto variant = corePersistence_.Get<std::string>("ab_test_variant_key"); !variant.empty())
+    build += "_" + variant;
 
   GameStatsSdk& sdk = Singleton<GameStatsSdk>();
   auto& [platforms, builds] = sdk.settings;

@@ -18,7 +18,8 @@ constexpr auto kSessionSave = "session_save";
 
 }  // namespace
 
-SessionManager::SessionManager(ICorePersistenceService& corePersistence, IAnalyticsService& analyticsService, IEngineHostService& engineHost)
+SessionManager::SessionManager(ICorePersistenceService& corePersistence, IAnalyticsService& analyticsService,
+                               IEngineHostService& engineHost)
     : corePersistence_(corePersistence), analyticsService_(analyticsService) {
   engineHost.AddUpdateListener({this, &SessionManager::OnUpdate});
   engineHost.AddPauseListener({this, &SessionManager::OnPause});
@@ -44,7 +45,8 @@ void SessionManager::SessionCheck() {
     SendLoginEvent();
     SessionSave();
   }
-  Dbg::Log(fmt::format("{}  [{{index : {},{{time : {}}}]", isNew ? "New session!" : "Session recovered!", sessionIndex_, GetSessionDuration()));
+  Dbg::Log(fmt::format("{}  [{{index : {},{{time : {}}}]", isNew ? "New session!" : "Session recovered!", sessionIndex_,
+                       GetSessionDuration()));
 }
 
 void SessionManager::SessionSave() {

@@ -14,7 +14,8 @@ class SessionManager : public Tracked {
  public:
   static constexpr double SESSION_THRESHOLD_TIME = 1200;  // seconds
 
-  SessionManager(ICorePersistenceService& corePersistence, IAnalyticsService& analyticsService, IEngineHostService& engineHost);
+  SessionManager(ICorePersistenceService& corePersistence, IAnalyticsService& analyticsService,
+                 IEngineHostService& engineHost);
   SessionManager(const SessionManager&) = delete;
   SessionManager& operator=(const SessionManager&) = delete;
 

@@ -1,7 +1,7 @@
 #include "services/app/backend/backend_auth.h"
 
-#include "services/app/timestamp.h"
 #include "platform/crypto.h"
+#include "services/app/timestamp.h"
 
 namespace kivo {
 
@@ -11,7 +11,8 @@ AuthHeaders KivoBackendAuthService::GetAuthHeaders(const std::string& clientKey)
   return {CreateToken(CreateHashData(timestamp, nonce, clientKey)), timestamp, nonce};
 }
 
-std::string KivoBackendAuthService::CreateHashData(const std::string& timestamp, const std::string& nonce, const std::string& clientKey) {
+std::string KivoBackendAuthService::CreateHashData(const std::string& timestamp, const std::string& nonce,
+                                                   const std::string& clientKey) {
   return clientKey + "_" + timestamp + "_" + nonce;
 }
 

@@ -34,7 +34,8 @@ class BackendException : public Error {
         msg_(std::move(msg)),
         detail_(std::move(detail)) {}
 
-  BackendException(ErrorCodes::Entry entry, std::string detail) : BackendException(entry.code, entry.msg, std::move(detail)) {}
+  BackendException(ErrorCodes::Entry entry, std::string detail)
+      : BackendException(entry.code, entry.msg, std::move(detail)) {}
 
   const Text& Code() const { return code_; }  // absent when the server's answer had none
   const std::string& Msg() const { return msg_; }

@@ -33,7 +33,8 @@ void Validate(const ListUsersCrmTestsRes& answer) {
   if (!answer.crmTestList) throw Error("The answer has no list of tests");
   for (const CrmTest& test : *answer.crmTestList) {
     const bool joins = test.isRegisteredNow && test.memberStatus == CrmTestMemberStatus::Joined;
-    if (joins && (test.key.empty() || !test.variant)) throw Error("The joined test '{}' lacks its key or its variant", test.key);
+    if (joins && (test.key.empty() || !test.variant))
+      throw Error("The joined test '{}' lacks its key or its variant", test.key);
   }
 }
 
@@ -54,8 +55,9 @@ void ListUsersCrmTestsRes::Describe(Class<ListUsersCrmTestsRes>& c) {
   c.Field("cursor", &ListUsersCrmTestsRes::cursor);
 }
 
-CrmService::CrmService(ICorePersistenceService& corePersistence, IUserService& userService, IAnalyticsService& analyticsService,
-                       IEngineHostService& engineHost, std::function<NetworkReachability()> reachability)
+CrmService::CrmService(ICorePersistenceService& corePersistence, IUserService& userService,
+                       IAnalyticsService& analyticsService, IEngineHostService& engineHost,
+                       std::function<NetworkReachability()> reachability)
     : corePersistence_(corePersistence),
       userService_(userService),
       analyticsService_(analyticsService),
@@ -66,7 +68,8 @@ CrmService::CrmService(ICorePersistenceService& corePersistence, IUserService& u
 void CrmService::OnInit() {
   crmTests_ = corePersistence_.Get<Tests>(kStorageKey);
   if (HasCrmTest()) AddPayload();
-  userDataPayload_ = Json::Object({{"is_new_install", userService_.IsNewInstall()}, {"app_version", Singleton<AppInfo>().version}});
+  userDataPayload_ =
+      Json::Object({{"is_new_install", userService_.IsNewInstall()}, {"app_version", Singleton<AppInfo>().version}});
   AbstractService::OnInit();
 }
 
@@ -81,17 +84,20 @@ bool CrmService::IsInThisVariant(const std::string& abTestKey, const std::string
   return test && test->VariantKey() == variantKey;
 }
 
-RoutineHandle CrmService::SyncUsersCrmTests(SyncSuccessCallback onSuccess, SyncFailureCallBack onFailure, Json userData, std::optional<std::string> userId) {
+RoutineHandle CrmService::SyncUsersCrmTests(SyncSuccessCallback onSuccess, SyncFailureCallBack onFailure, Json userData,
+                                            std::optional<std::string> userId) {
   if (reachability_() == NetworkReachability::NotReachable) {
     const Error offline("Network is not reachable");
     Dbg::LogError(offline.what());
     Fail("network_is_not_reachable", offline, onFailure);
     return {};
   }
-  return engineHost_.AttachRoutine(Sync(std::move(onSuccess), std::move(onFailure), std::move(userData), userId.value_or(userService_.GetUserId())));
+  return engineHost_.AttachRoutine(
+      Sync(std::move(onSuccess), std::move(onFailure), std::move(userData), userId.value_or(userService_.GetUserId())));
 }
 
-Routine CrmService::Sync(SyncSuccessCallback onSuccess, SyncFailureCallBack onFailure, Json userData, std::string userId) {
+Routine CrmService::Sync(SyncSuccessCallback onSuccess, SyncFailureCallBack onFailure, Json userData,
+                         std::string userId) {
   ListUsersCrmTestsRes answer;
   try {
     const auto listing = ListUsersCrmTests(std::move(userData), std::move(userId));
@@ -116,7 +122,8 @@ PostTask<ListUsersCrmTestsRes> CrmService::ListUsersCrmTests(Json userData, std:
   }
   const ListRequest request{Singleton<AppInfo>().identifier, std::move(userId), std::move(userData)};
   return httpClient_.Post<ListUsersCrmTestsRes>(settings->abTestAddress + "/abtests/user", Reflect(request),
-                                                KivoBackendAuthService::GetAuthHeaders(settings->abTestKey), settings->timeoutSeconds);
+                                                KivoBackendAuthService::GetAuthHeaders(settings->abTestKey),
+                                                settings->timeoutSeconds);
 }
 
 void CrmService::OnSyncSuccess(const ListUsersCrmTestsRes& answer) {
@@ -135,7 +142,8 @@ void CrmService::OnSyncSuccess(const ListUsersCrmTestsRes& answer) {
 
 void CrmService::Join(const CrmTest& test) {
   const std::string variantKey = test.VariantKey();
-  if (HasCrmTest(test.key)) return Dbg::Log("CrmTest is already registered Key:" + test.key + " Variant Key: " + variantKey);
+  if (HasCrmTest(test.key))
+    return Dbg::Log("CrmTest is already registered Key:" + test.key + " Variant Key: " + variantKey);
 
   Dbg::Log("Registered CrmTest Key:" + test.key + "  Variant Key: " + variantKey);
   crmTests_.Set(test.key, test);

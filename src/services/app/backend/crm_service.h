@@ -51,7 +51,8 @@ class ICrmService {
 class CrmService final : public AbstractService, public ICrmService {
  public:
   CrmService(ICorePersistenceService& corePersistence, IUserService& userService, IAnalyticsService& analyticsService,
-             IEngineHostService& engineHost, std::function<NetworkReachability()> reachability = GetNetworkReachability);
+             IEngineHostService& engineHost,
+             std::function<NetworkReachability()> reachability = GetNetworkReachability);
 
   void OnInit() override;
   RoutineHandle SyncUsersCrmTests(SyncSuccessCallback onSuccess = {}, SyncFailureCallBack onFailure = {},

@@ -17,7 +17,8 @@ auto LoggingFailure(const auto& step) {
 
 ErrorCodes::Entry ErrorCodeOf(const HttpResponse& failed) {
   if (failed.result != HttpResponse::Result::ConnectionError) return ErrorCodes::Request;
-  return failed.error == HttpResponse::kTimeoutError ? ErrorCodes::RequestConnectionTimeout : ErrorCodes::RequestConnection;
+  return failed.error == HttpResponse::kTimeoutError ? ErrorCodes::RequestConnectionTimeout
+                                                     : ErrorCodes::RequestConnection;
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ HttpRequest HttpClient::AddHeaders(HttpRequest request, const Headers& headers) 
 }
 
 HttpRequest HttpClient::AddHeaders(HttpRequest request, const AuthHeaders& headers) {
-  return AddHeaders(std::move(request), Headers{{"token", headers.token}, {"timestamp", headers.timestamp}, {"nonce", headers.nonce}});
+  return AddHeaders(std::move(request),
+                    Headers{{"token", headers.token}, {"timestamp", headers.timestamp}, {"nonce", headers.nonce}});
 }
 
 HttpRequest HttpClient::WithBody(HttpRequest request, Reflected data) const {

@@ -65,7 +65,8 @@ class HttpClient {
 
   // `headers` are AuthHeaders or Headers; the time-out is in seconds.
   template <class T>
-  PostTask<T> Post(std::string url, Reflected data, const auto& headers, int timeout = Defaults::DefaultTimeoutInSec) const {
+  PostTask<T> Post(std::string url, Reflected data, const auto& headers,
+                   int timeout = Defaults::DefaultTimeoutInSec) const {
     return Post<T>(AddHeaders({.url = std::move(url), .timeout = std::chrono::seconds(timeout)}, headers), data);
   }
 
