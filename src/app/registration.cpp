@@ -3,6 +3,8 @@
 namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
+void RegisterScreensModules(ClassRegistry&);
+void RegisterMetaCurrencyCommands(ConsoleCommands&);
 void RegisterEngineDraw(ClassRegistry&);
 void RegisterServicesGame(ClassRegistry&);
 void RegisterServicesApp(ClassRegistry&);
@@ -11,6 +13,7 @@ void RegisterEngineMotion(ClassRegistry&);
 
 void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
+  RegisterScreensModules(classes);
   RegisterEngineDraw(classes);
   RegisterServicesGame(classes);
   RegisterServicesApp(classes);
@@ -20,6 +23,7 @@ void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
 
 void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
   // Nor does it here: the console's catalogue decides it.
+  RegisterMetaCurrencyCommands(console);
 }
 
 }  // namespace kivo
