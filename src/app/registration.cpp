@@ -5,6 +5,7 @@ namespace kivo {
 // Each of these lies in the register.cpp of the folder it is named after.
 void RegisterScreensModules(ClassRegistry&);
 void RegisterMetaCurrencyCommands(ConsoleCommands&);
+void RegisterFrameCommands(ConsoleCommands&);
 void RegisterEngineDraw(ClassRegistry&);
 void RegisterServicesGame(ClassRegistry&);
 void RegisterServicesApp(ClassRegistry&);
@@ -24,6 +25,7 @@ void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
 void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
   // Nor does it here: the console's catalogue decides it.
   RegisterMetaCurrencyCommands(console);
+  RegisterFrameCommands(console);
 }
 
 }  // namespace kivo

@@ -9,10 +9,16 @@
 
 namespace kivo {
 
+// Calls `read`, and names the record in any error.
+template <class Function>
+decltype(auto) WithinRecord(std::string_view key, Function&& read) {
+  return Within(fmt::format("The saved record '{}' cannot be read", key), read);
+}
+
 // A text that is empty or "null" gives an empty T. One that does not parse throws, naming the key.
 template <class T>
 T ParseRecord(const std::string& key, std::string_view text) {
-  return Within(fmt::format("The saved record '{}' cannot be read", key), [&] {
+  return WithinRecord(key, [&] {
     const Json json = Trim(text).empty() ? Json() : Json::Parse(text);
     return json.IsNull() ? T() : FromJson<T>(json);
   });

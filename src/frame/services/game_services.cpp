@@ -1,6 +1,8 @@
 #include "frame/services/game_services.h"
 
 #include "core/singleton.h"
+#include "frame/config/data_service.h"
+#include "frame/save/save_service.h"
 #include "frame/services/app_services.h"
 #include "frame/services/time_service.h"
 #include "services/game/effect_handler_service.h"
@@ -17,8 +19,10 @@ struct GameRegistry : ServiceRegistry {};
 // In the order in which they start.
 void RegisterGameServices(ServiceLocator& locator) {
   locator.RegisterService<IViewService>(std::make_unique<ViewServiceWithPool>());
+  locator.RegisterService<DataService>(std::make_unique<DataService>());
   locator.RegisterService<ITimeService>(std::make_unique<TimeService>());
   locator.RegisterService<ISceneService>(std::make_unique<EngineSceneService>());
+  locator.RegisterService<SaveService>(std::make_unique<SaveService>(AppServices::Persistence()));
   locator.RegisterService<ActionQueueService>(std::make_unique<ActionQueueService>());
   locator.RegisterService<EffectHandlerService>(
       std::make_unique<EffectHandlerService>(AppServices::Audio(), AppServices::EngineHost()));

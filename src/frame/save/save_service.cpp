@@ -1,0 +1,140 @@
+#include "frame/save/save_service.h"
+
+#include "core/log.h"
+#include "engine/object/engine.h"
+#include "entities/contexts.h"
+#include "frame/services/app_services.h"
+#include "frame/services/engine_host_service.h"
+#include "frame/services/game_services.h"
+#include "frame/services/time_service.h"
+#include "frame/util/dbg.h"
+#include "platform/local_reports.h"
+#include "platform/preferences.h"
+
+namespace kivo {
+namespace {
+
+constexpr float kSecondsBetweenSaves = 300;
+
+}  // namespace
+
+void SaveService::OnInit() {
+  IEngineHostService& host = AppServices::EngineHost();
+  host.AddPauseListener({this, &SaveService::OnPause});
+  host.AddFocusListener({this, &SaveService::OnFocus});
+  host.AddUpdateListener({this, &SaveService::PeriodicSave});
+  AbstractService::OnInit();
+}
+
+void SaveService::OnDestroy() {
+  SaveAll();
+  IEngineHostService& host = AppServices::EngineHost();
+  host.RemovePauseListener({this, &SaveService::OnPause});
+  host.RemoveFocusListener({this, &SaveService::OnFocus});
+  host.RemoveUpdateListener({this, &SaveService::PeriodicSave});
+  AbstractService::OnDestroy();
+}
+
+std::optional<MetaSaveData> SaveService::LoadMeta() const { return Load<MetaSaveData>(kMetaKey); }
+
+std::optional<BoardSaveData> SaveService::LoadBoard(const std::string& worldId) const {
+  return Load<BoardSaveData>(BoardKey(worldId));
+}
+
+std::optional<WorldSaveData> SaveService::LoadWorld(const std::string& worldId) const {
+  return Load<WorldSaveData>(WorldKey(worldId));
+}
+
+std::optional<RenovationSaveData> SaveService::LoadChapter(const std::string& key) const {
+  return Load<RenovationSaveData>(key);
+}
+
+void SaveService::CheckWorldRecords(const std::string& worldId) const {
+  LoadWorld(worldId);  // its entity lists are mended as the world loads
+  const std::optional<BoardSaveData> board = LoadBoard(worldId);
+  if (!board) return;
+  WithinRecord(BoardKey(worldId), [&] {
+    GameContext scratch;
+    for (const SavedEntities* list :
+         {&board->objects, &board->activeOrders, &board->collectables, &board->sessionMetrics}) {
+      if (!*list) continue;
+      for (const Json& map : **list) EntitySerializationExtensions::DeserializeEntity(scratch, map).Destroy();
+    }
+  });
+}
+
+bool SaveService::SaveBoard(bool flush) {
+  return IsOpen() && GameCtx().hasLevelSession() &&
+         Save(BoardKey(MetaCtx().world().id), BoardSaveData::Create(), flush);
+}
+
+bool SaveService::SaveWorld(bool flush) {
+  // Between two worlds `World` still names the old one, but its plants are gone: saving would lose every upgrade.
+  const bool isWorldLoaded = !MetaCtx().GetGroup(MetaMatcher::Plant).Empty();
+  return IsOpen() && isWorldLoaded && Save(WorldKey(MetaCtx().world().id), WorldSaveData::Create(), flush);
+}
+
+bool SaveService::SaveMeta(bool flush) {
+  if (!IsOpen()) return false;
+  return Save(kMetaKey, MetaSaveData::Create(), flush);
+}
+
+void SaveService::SaveAll() {
+  if (!IsOpen()) return;
+  passedTimeSinceLastSave_ = 0;
+  AppServices::CorePersistenceService().Save(false);
+  SaveBoard(false);
+  SaveWorld(false);
+  if (SaveMeta(true)) Dbg::Log("All data is saved ", "FF1493");
+}
+
+void SaveService::DeleteAllAndQuit() {
+  isDeleted_ = true;
+  Singleton<Preferences>().DeleteAll();
+  DeleteLocalReports();
+  persistenceService_.RemoveAll();
+  Engine::Current().RequestQuit();
+}
+
+void SaveService::ResetGame() { GameServices::Save().DeleteAllAndQuit(); }
+
+void SaveService::Stamp(GameSaveData& record) const {
+  record.appVersion = Singleton<AppInfo>().version;
+  // The game stands still while paused. Closing it then must not swallow the time away.
+  record.date = pausedAt_.value_or(GameServices::Time().Now());
+}
+
+bool SaveService::Write(const std::string& key, const Json& record, bool flush) {
+  return Guarded("saving the game", [&] { persistenceService_.Set(key, record, flush); });
+}
+
+void SaveService::PeriodicSave() {
+  passedTimeSinceLastSave_ += Time::Delta();
+  if (passedTimeSinceLastSave_ <= kSecondsBetweenSaves) return;
+  Dbg::Log(fmt::format("{} seconds passed, executing periodic save", passedTimeSinceLastSave_), "FFC0CB");
+  SaveAll();
+}
+
+void SaveService::OnFocus(bool focused) {
+  if (!focused) SaveAll();
+}
+
+void SaveService::OnPause(bool paused) {
+  if (paused) {
+    pausedAt_ = GameServices::Time().Now();
+    SaveAll();
+  } else {
+    pausedAt_.reset();
+    passedTimeSinceLastSave_ = 0;
+    AddOfflineTime();
+  }
+}
+
+void SaveService::AddOfflineTime() {
+  const std::optional<MetaSaveData> meta = isGameLaunched_ ? LoadMeta() : std::nullopt;
+  if (!meta) return;
+  const auto seconds = static_cast<float>((GameServices::Time().Now() - meta->date).TotalSeconds());
+  if (seconds > 0) OfflineTimePassed(seconds);
+}
+
+}  // namespace kivo

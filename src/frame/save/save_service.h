@@ -1,0 +1,81 @@
+// Turns the game's state into save records and back.
+//
+// Everything is saved every five minutes of play, on pause, on loss of focus and at the end. Before the game is
+// launched and after a wipe only the tutorial's record is written. A write that fails is logged and the game goes on:
+// the file keeps the previous save until a later one succeeds.
+#pragma once
+
+#include "core/signal.h"
+#include "frame/save/persistence.h"
+#include "frame/save/save_data.h"
+#include "frame/services/service.h"
+
+namespace kivo {
+
+class SaveService final : public AbstractService {
+ public:
+  static constexpr const char* kMetaKey = "meta_data";
+  static constexpr const char* kTutorialKey = "tutorial";
+  static std::string BoardKey(const std::string& worldId) { return worldId + "_board_data"; }
+  static std::string WorldKey(const std::string& worldId) { return worldId + "_world_data"; }
+
+  explicit SaveService(IPersistenceService& persistenceService) : persistenceService_(persistenceService) {}
+
+  void OnInit() override;
+  void OnDestroy() override;
+
+  void SetGameLaunched(bool val) { isGameLaunched_ = val; }
+  bool IsGameLaunched() const { return isGameLaunched_; }
+
+  // Stamps the record with the version and the date, and stores it. False when refused or failed.
+  template <std::derived_from<GameSaveData> T>
+  bool Save(const std::string& key, T record, bool flush) {
+    if (!IsOpen() && key != kTutorialKey) return false;
+    Stamp(record);
+    return Write(key, ToJson(record), flush);
+  }
+
+  // Nothing when there is no such record. One that cannot be read throws.
+  template <class T>
+  std::optional<T> Load(const std::string& key) const {
+    return persistenceService_.Get<std::optional<T>>(key);
+  }
+  std::optional<MetaSaveData> LoadMeta() const;
+  std::optional<BoardSaveData> LoadBoard(const std::string& worldId) const;
+  std::optional<WorldSaveData> LoadWorld(const std::string& worldId) const;
+  std::optional<RenovationSaveData> LoadChapter(const std::string& key) const;
+
+  // Throws, naming the key, unless the world's two records can be read. Changes nothing.
+  void CheckWorldRecords(const std::string& worldId) const;
+
+  // The first two skip a board or a world that is not loaded at present.
+  bool SaveBoard(bool flush);
+  bool SaveWorld(bool flush);
+  bool SaveMeta(bool flush);
+  void SaveAll();
+
+  // Deletes the save, the preferences and the reports.
+  void DeleteAllAndQuit();
+  static void ResetGame();
+
+  // The player is back after this many seconds (always more than 0) with the game paused.
+  Signal<float> OfflineTimePassed;
+
+ private:
+  bool IsOpen() const { return isGameLaunched_ && !isDeleted_; }
+  void Stamp(GameSaveData& record) const;
+  bool Write(const std::string& key, const Json& record, bool flush);
+
+  void PeriodicSave();
+  void OnFocus(bool focused);
+  void OnPause(bool paused);
+  void AddOfflineTime();
+
+  IPersistenceService& persistenceService_;
+  float passedTimeSinceLastSave_ = 0;
+  std::optional<DateTime> pausedAt_;
+  bool isGameLaunched_ = false;
+  bool isDeleted_ = false;
+};
+
+}  // namespace kivo

@@ -1,0 +1,18 @@
+#include "frame/startup/script_functions.h"
+
+#include "frame/script/general_functions.h"
+#include "shop/triggers/trigger_functions.h"
+
+namespace kivo {
+
+void RegisterScriptFunctions() {
+  using KivoScript::AddFunction;
+  AddFunction<PrintKivoScriptFunction>("Print");
+  AddFunction<RandomNumberKivoScriptFunction>("RandomNumber");
+  AddFunction<WeightedRandomKivoScriptFunction>("WeightedRandom");
+  AddFunction<OnLevelCompletedShopTriggerKSF>("OnLevelCompleted");
+  AddFunction<OnLevelCompletedEventTriggerKSF>("OnLevelCompletedEvent");
+  AddFunction<OnPlotUnlockedShopTriggerKSF>("OnPlotUnlocked");
+}
+
+}  // namespace kivo
