@@ -2,6 +2,7 @@
 #include "engine/object/class_registry.h"
 #include "frame/pools/list_controller.h"
 #include "frame/save/save_service.h"
+#include "frame/startup/init.h"
 #include "frame/view/image_utility.h"
 #include "frame/view/object_view_controller.h"
 #include "frame/view/safe_area.h"
@@ -10,7 +11,7 @@
 namespace kivo {
 
 void RegisterFrame(ClassRegistry& classes) {
-  classes.Add<ImageUtility, ListController, ObjectViewController, SafeArea, UISkeletonMixAndMatch>();
+  classes.Add<ImageUtility, Init, ListController, ObjectViewController, SafeArea, UISkeletonMixAndMatch>();
 }
 
 void RegisterFrameCommands(ConsoleCommands& console) {

@@ -79,6 +79,12 @@ void Engine::RequestQuit(int exitCode) {
   if (ExitCode() == 0) exitCode_ = exitCode;
 }
 
+void Engine::Fail(std::string message) {
+  Log::Error("{}", message);
+  if (failureMessage_.empty()) failureMessage_ = std::move(message);
+  RequestQuit(1);
+}
+
 void Engine::ShutDown() {
   if (std::exchange(shuttingDown_, true)) return;
   Singleton<Stage>().Quit();

@@ -48,6 +48,9 @@ class Engine {
 
   // The host stops stepping after the present frame.
   void RequestQuit(int exitCode = 0);
+  // For a fault that the application cannot go on from: logs it and quits with 1. The host shows the message.
+  void Fail(std::string message);
+  const std::string& FailureMessage() const { return failureMessage_; }
   bool IsQuitRequested() const { return exitCode_.has_value(); }
   int ExitCode() const { return exitCode_.value_or(0); }
 
@@ -58,6 +61,7 @@ class Engine {
  private:
   AppScope scope_;
   std::optional<int> exitCode_;
+  std::string failureMessage_;
   float unsteppedTime_ = 0;
   bool paused_ = false;
   bool focused_ = true;

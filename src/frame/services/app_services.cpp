@@ -4,6 +4,7 @@
 #include "core/singleton.h"
 #include "frame/save/core_persistence_service.h"
 #include "frame/save/database_service.h"
+#include "frame/save/save_service.h"
 #include "frame/services/engine_host_service.h"
 #include "services/app/analytics/analytics_service.h"
 #include "services/app/analytics/sdk_adapters.h"
@@ -28,7 +29,7 @@ void RegisterAppServices(ServiceLocator& locator) {
   auto sdkApp = std::make_unique<SdkAppService>(*host);
   auto database = std::make_unique<DatabaseService>(Singleton<AppInfo>().dataPath);
   auto core = std::make_unique<CorePersistenceService>(*database);
-  auto gdpr = std::make_unique<GdprService>(*core, [] { AppServices::Persistence().RemoveAll(); });
+  auto gdpr = std::make_unique<GdprService>(*core, SaveService::ResetGame);
   auto att = std::make_unique<AttService>();
   auto analytics = std::make_unique<AnalyticsService>(*core, *att, *host, MakeSdkAdapters(*core, *att));
   auto user = std::make_unique<UserService>(*core, *analytics);

@@ -17,8 +17,10 @@ Routine Follow(std::shared_ptr<SceneOperation> operation, ISceneService::Progres
 
 }  // namespace
 
-void EngineSceneService::LoadScene(std::string sceneName, Done onLoaded, Progression progression) {
-  AppServices::EngineHost().AttachRoutine(Load(std::move(sceneName), std::move(onLoaded), std::move(progression)));
+void EngineSceneService::LoadScene(std::string sceneName, Done onLoaded, Progression progression,
+                                   FailureHandler onFailure) {
+  Routine loading = Load(std::move(sceneName), std::move(onLoaded), std::move(progression));
+  AppServices::EngineHost().AttachRoutine(ReportFailure(std::move(loading), std::move(onFailure)));
 }
 
 void EngineSceneService::UnloadScene(std::string sceneName, Done onUnloaded, Progression progression) {
@@ -26,10 +28,9 @@ void EngineSceneService::UnloadScene(std::string sceneName, Done onUnloaded, Pro
 }
 
 Routine EngineSceneService::Load(std::string sceneName, Done onLoaded, Progression progression) {
-  const auto loading = Scenes::LoadAsync(sceneName);
-  co_await Follow(loading, progression);
-  if (!loading->error.empty()) co_return;
-  if (Object* scene = Scenes::Find(sceneName)) InitializeEntityBehaviours(*scene);
+  if (progression) progression(0);
+  co_await NextFrame();
+  InitializeEntityBehaviours(Scenes::Load(sceneName));
   if (onLoaded) onLoaded();
 }
 

@@ -1,0 +1,93 @@
+#include "frame/startup/startup_states.h"
+
+#include "core/app_info.h"
+#include "engine/object/object.h"
+#include "engine/object/time.h"
+#include "entities/contexts.h"
+#include "frame/config/data_service.h"
+#include "frame/save/save_service.h"
+#include "frame/services/app_services.h"
+#include "frame/services/engine_host_service.h"
+#include "frame/services/game_services.h"
+#include "frame/services/settings.h"
+#include "frame/startup/player_data.h"
+#include "frame/view/safe_area.h"
+#include "services/game/scene_service.h"
+
+namespace kivo {
+namespace {
+
+// A start-up that is quicker than this lingers a moment, so that the splash screen does not just flash by.
+constexpr double kQuickStartSeconds = 3.25;
+constexpr float kLingerSeconds = 0.35f;
+
+}  // namespace
+
+void InitializeAppStartupState::Run() {
+  Dbg::Log("Game Initialization Started");
+  const AppInfo& app = Singleton<AppInfo>();
+  if (const auto settings = CoreSettings::Instance()) {
+    Dbg::Log(fmt::format("App Name: {} Bundle ID: {} App Version: {} BuildNumber: {}", app.productName,
+                         settings->bundleId, app.version, settings->buildNumber));
+  }
+  Time::SetTargetFrameRate(60);
+  Succeed();
+}
+
+void InitializeAppServicesStartupState::Run() {
+  awaited_ = AppServices::OnInitialized().Connect([this] { Succeed(); });
+  AppServices::Initialize(Abort);
+}
+
+void InitializeGameServicesStartupState::Run() {
+  awaited_ = GameServices::OnInitialized().Connect([this] {
+    Succeed();
+    Dbg::Log("Initialized Game services");
+  });
+  GameServices::Initialize(Abort);
+}
+
+void LoadUISceneStartupState::Run() {
+  GameServices::Scene().LoadScene(
+      "UI", [this] { Succeed(); }, [this](float fraction) { SetCurrentProgression(fraction); }, Abort);
+}
+
+void LoadConfigDataStartupState::Run() {
+  const auto progression = [this](int fileIndex, int fileCount, float currentFileProgression) {
+    SetCurrentProgression((static_cast<float>(fileIndex) + currentFileProgression) / static_cast<float>(fileCount));
+  };
+  GameServices::Data().LoadConfig({progression, [this] { Succeed(); }, Abort});
+}
+
+void LoadSaveDataStartupState::Run() {
+  for (const ConfigEntity& world : ConfigCtx().GetGroup(ConfigMatcher::WorldConfig)) {
+    GameServices::Save().CheckWorldRecords(world.uniqueId().id);
+  }
+  Succeed();
+}
+
+void LoadPlayerDataStartupState::Run() {
+  const std::optional<MetaSaveData> record = GameServices::Save().LoadMeta();
+  InitializePlayerData(record);
+  Succeed();
+}
+
+void LoadWorldDataStartupState::Run() {
+  Dbg::Log(fmt::format("{}", Time::RealElapsed()));
+  if (Time::RealElapsed() < kQuickStartSeconds) {
+    AppServices::EngineHost().DelayedCall(*this, kLingerSeconds, [this] { Succeed(); });
+  } else {
+    Succeed();
+  }
+}
+
+void StartGameStartupState::Run() {
+  Object::Create("_Game");
+  Succeed();
+  SafeArea::RefreshSafeArea();
+  GameServices::Save().SetGameLaunched(true);
+}
+
+void FailedStartupState::Run() { Succeed(); }
+
+}  // namespace kivo
