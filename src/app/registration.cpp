@@ -3,6 +3,7 @@
 namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
+void RegisterServicesGameCommands(ConsoleCommands&);
 void RegisterScreensModules(ClassRegistry&);
 void RegisterMetaCurrencyCommands(ConsoleCommands&);
 void RegisterFrameCommands(ConsoleCommands&);
@@ -24,6 +25,7 @@ void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
 
 void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
   // Nor does it here: the console's catalogue decides it.
+  RegisterServicesGameCommands(console);
   RegisterMetaCurrencyCommands(console);
   RegisterFrameCommands(console);
 }

@@ -5,8 +5,12 @@
 #include "frame/save/save_service.h"
 #include "frame/services/app_services.h"
 #include "frame/services/time_service.h"
+#include "services/game/analytics_handler_service.h"
 #include "services/game/effect_handler_service.h"
+#include "services/game/notification_handler_service.h"
+#include "services/game/rate_handler_service.h"
 #include "services/game/scene_service.h"
+#include "services/game/tutorial_handler_service.h"
 #include "services/game/vfx_service.h"
 #include "services/game/view_service.h"
 #include "shop/actions/action_queue.h"
@@ -26,6 +30,11 @@ void RegisterGameServices(ServiceLocator& locator) {
   locator.RegisterService<ActionQueueService>(std::make_unique<ActionQueueService>());
   locator.RegisterService<EffectHandlerService>(
       std::make_unique<EffectHandlerService>(AppServices::Audio(), AppServices::EngineHost()));
+  locator.RegisterService<NotificationHandlerService>(
+      std::make_unique<NotificationHandlerService>(AppServices::Notification(), AppServices::EngineHost()));
+  locator.RegisterService<AnalyticsHandlerService>(std::make_unique<AnalyticsHandlerService>(AppServices::Analytics()));
+  locator.RegisterService<RateHandlerService>(std::make_unique<RateHandlerService>(AppServices::Rate()));
+  locator.RegisterService<TutorialHandlerService>(std::make_unique<TutorialHandlerService>());
   locator.RegisterService<VFXService>(std::make_unique<VFXService>());
 }
 
