@@ -8,6 +8,7 @@
 #include "frame/services/game_services.h"
 #include "frame/services/time_service.h"
 #include "frame/util/dbg.h"
+#include "meta/worlds/world_extensions.h"
 #include "platform/local_reports.h"
 #include "platform/preferences.h"
 
@@ -70,8 +71,8 @@ bool SaveService::SaveBoard(bool flush) {
 
 bool SaveService::SaveWorld(bool flush) {
   // Between two worlds `World` still names the old one, but its plants are gone: saving would lose every upgrade.
-  const bool isWorldLoaded = !MetaCtx().GetGroup(MetaMatcher::Plant).Empty();
-  return IsOpen() && isWorldLoaded && Save(WorldKey(MetaCtx().world().id), WorldSaveData::Create(), flush);
+  return IsOpen() && WorldHelper::IsWorldLoaded() &&
+         Save(WorldKey(MetaCtx().world().id), WorldSaveData::Create(), flush);
 }
 
 bool SaveService::SaveMeta(bool flush) {

@@ -12,6 +12,7 @@
 #include "frame/services/settings.h"
 #include "frame/startup/player_data.h"
 #include "frame/view/safe_area.h"
+#include "meta/worlds/world_extensions.h"
 #include "services/game/scene_service.h"
 
 namespace kivo {
@@ -73,6 +74,7 @@ void LoadPlayerDataStartupState::Run() {
 }
 
 void LoadWorldDataStartupState::Run() {
+  WorldHelper::LoadWorld(MetaCtx().world().id);
   Dbg::Log(fmt::format("{}", Time::RealElapsed()));
   if (Time::RealElapsed() < kQuickStartSeconds) {
     AppServices::EngineHost().DelayedCall(*this, kLingerSeconds, [this] { Succeed(); });
