@@ -1,0 +1,62 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/assets.h"
+#include "app/launch.h"
+#include "core/log.h"
+#include "engine/object/engine.h"
+#include "engine/object/resources.h"
+#include "engine/sdl/mixer_output.h"
+#include "engine/sdl/window.h"
+#include "platform/data_folder.h"
+#include "platform/desktop.h"
+
+namespace kivo {
+namespace {
+
+struct Options {
+  std::string dataFolder;
+  std::string assets;
+  std::string size = "540x960";
+  bool developerTools = false;
+};
+
+int Play(const Options& chosen) {
+  EngineOptions options{.assetRoots = AssetRoots(chosen.assets), .seed = std::random_device()()};
+  options.app.dataPath = chosen.dataFolder.empty() ? DefaultDataFolder() : std::filesystem::absolute(chosen.dataFolder);
+  options.app.developerTools = chosen.developerTools;
+  const DataFolderLock lock(options.app.dataPath);
+  Window window(options.app.productName, ParseScreenSize(chosen.size));
+  options.screenSize = window.Layout().screenSize;
+
+  Engine engine(options);
+  if (const auto icon = Resources::Locate("SpriteAtlases/Icons/Logo", ".svg")) window.SetIcon(*icon);
+  Singleton<Desktop>().Connect();
+  ConnectSoundDevice();
+  LaunchGame();
+  window.Run(engine);
+  engine.ShutDown();
+  return engine.ExitCode();
+}
+
+}  // namespace
+}  // namespace kivo
+
+int main(int argc, char** argv) {
+  const kivo::AppInfo info;
+  kivo::Options options;
+  CLI::App cli(info.productName + ": birds sow, you swipe, the farm grows.");
+  cli.add_option("--data-dir", options.dataFolder, "Where the saved game lies (default: your XDG data folder)");
+  cli.add_option("--assets", options.assets, "Another folder of game data")->check(CLI::ExistingDirectory);
+  cli.add_option("--size", options.size, "The window's first size")->type_name("WxH")->capture_default_str();
+  cli.add_flag("--dev", options.developerTools, "Switch the developer tools on; Tab opens the console");
+  cli.set_version_flag("--version", info.productName + " " + info.version);
+  CLI11_PARSE(cli, argc, argv);
+
+  try {
+    return kivo::Play(options);
+  } catch (const std::exception& error) {
+    kivo::Log::Error("{}", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,130 @@
+#include "engine/sdl/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/error.h"
+#include "core/log.h"
+#include "engine/draw/renderer.h"
+#include "engine/input/input.h"
+#include "engine/object/real_time_host.h"
+#include "engine/object/screen.h"
+#include "engine/object/time.h"
+
+namespace kivo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Vec2i kSmallestWindow{180, 320};
+constexpr int kIconPixels = 128;
+// A minimised game sleeps in SDL, but a signal that went to another thread would not wake it.
+constexpr int kSignalCheckMilliseconds = 1'000;
+
+// Keeps frames to the target rate where the display does not, and measures them.
+class FramePacer {
+ public:
+  float WaitForFrame() {
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(Singleton<FrameClock>().targetFrameRate, 1);
+    due_ = std::max(due_ + period, Clock::now() - period);
+    std::this_thread::sleep_until(due_);
+    const Clock::time_point now = Clock::now();
+    return std::chrono::duration<float>(now - std::exchange(last_, now)).count();
+  }
+
+ private:
+  Clock::time_point last_ = Clock::now();
+  Clock::time_point due_ = last_;
+};
+
+void StartVideo() {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("There is no display to open a window on ({})", SDL_GetError());
+  // Without a display SDL may settle for a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw Error("There is no display to open a window on");
+  }
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Vec2i size) {
+  StartVideo();
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window_) throw Error("The window cannot be opened: {}", SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
+}
+
+Window::~Window() {
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+Letterbox Window::Layout() const {
+  Vec2i points, pixels;
+  SDL_GetWindowSize(window_, &points.x, &points.y);
+  SDL_GetWindowSizeInPixels(window_, &pixels.x, &pixels.y);
+  return Letterbox::For(points, pixels);
+}
+
+void Window::SetIcon(const std::string& svgFile) {
+  SDL_RWops* const file = SDL_RWFromFile(svgFile.c_str(), "rb");
+  if (!file) return;
+  SDL_Surface* const icon = IMG_LoadSizedSVG_RW(file, kIconPixels, kIconPixels);
+  SDL_RWclose(file);
+  if (icon) SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void Window::ShowError(const std::string& message) const {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_), message.c_str(), window_);
+}
+
+void Window::Run(Engine& engine) {
+  Renderer renderer(window_);
+  SDL_ShowWindow(window_);
+  RealTimeHost host(engine);
+  FramePacer pacer;
+  while (!engine.IsQuitRequested()) {
+    if (engine.IsPaused()) SDL_WaitEventTimeout(nullptr, kSignalCheckMilliseconds);
+    const float seconds = pacer.WaitForFrame();
+    host.NoticeSleep();
+    HandleEvents(engine, host);
+    if (engine.IsPaused()) continue;
+
+    const Letterbox box = Layout();
+    Guarded("resizing", [&] { Singleton<Screen>().Resize(box.screenSize); });
+    host.Step(seconds);
+    Guarded("drawing", [&] { renderer.DrawFrame({box.left, 0, box.screenSize.x, box.screenSize.y}); });
+  }
+  host.PrepareToQuit();
+}
+
+void Window::HandleEvents(Engine& engine, RealTimeHost& host) {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) engine.RequestQuit();
+    else if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window, engine, host);
+    else FeedInput(event, Layout());
+  }
+}
+
+void Window::HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine, RealTimeHost& host) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: Singleton<Input>().LiftAllFingers(); return engine.SetFocused(false);
+    case SDL_WINDOWEVENT_MINIMIZED: return host.SetMinimised(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return host.SetMinimised(false);
+    default: return;
+  }
+}
+
+}  // namespace kivo

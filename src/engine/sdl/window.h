@@ -1,0 +1,37 @@
+// The portrait window that stands in for the phone, and the loop that runs an engine in it.
+#pragma once
+
+#include <string>
+
+#include "engine/sdl/window_input.h"
+
+struct SDL_Window;
+struct SDL_WindowEvent;
+
+namespace kivo {
+
+class Engine;
+class RealTimeHost;
+
+class Window {
+ public:
+  Window(const std::string& title, Vec2i size);  // throws when there is no display
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  Letterbox Layout() const;
+  void SetIcon(const std::string& svgFile);
+  void ShowError(const std::string& message) const;  // waits for the player
+
+  // Returns when the window is closed, the process is told to end, or the game asks to quit.
+  void Run(Engine& engine);
+
+ private:
+  void HandleEvents(Engine& engine, RealTimeHost& host);
+  static void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine, RealTimeHost& host);
+
+  SDL_Window* window_ = nullptr;
+};
+
+}  // namespace kivo

@@ -1,0 +1,107 @@
+#include "drive/sight.h"
+
+#include "core/singleton.h"
+#include "engine/draw/canvas_group.h"
+#include "engine/draw/mask.h"
+#include "engine/input/handlers.h"
+#include "engine/input/raycast.h"
+#include "engine/object/screen.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+
+namespace kivo::Sight {
+namespace {
+
+constexpr float kFaint = 0.05f;
+
+Rect ScreenRect(const Object& object) {
+  const Rect local = object.FindRectangle() ? object.FindRectangle()->LocalRect() : Rect();
+  const Vec2 a = LocalToScreen(object, local.min), b = LocalToScreen(object, local.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+void Collect(Object& object, std::vector<Object*>& visible) {
+  const CanvasGroup* const group = object.Find<CanvasGroup>();
+  if (!object.IsActive() || (group && group->Alpha() < kFaint) || object.LocalToWorld().Determinant() == 0) return;
+  if (const Vec2 size = ShownRect(object).Size(); size.x >= 0 && size.y >= 0) visible.push_back(&object);
+  for (Object* child : object.Children()) Collect(*child, visible);
+}
+
+bool Matches(const Object& object, std::string_view pattern) {
+  const std::string path = '/' + object.Path();
+  const size_t gap = pattern.find("//");
+  if (gap == std::string_view::npos) return path.ends_with(fmt::format("/{}", pattern));
+  return path.ends_with(pattern.substr(gap + 1)) && path.find(fmt::format("/{}/", pattern.substr(0, gap))) != std::string::npos;
+}
+
+std::string TextOf(const Object& object) {
+  const Text* const text = object.Find<Text>();
+  return text && text->IsEnabled() ? text->PlainText() : "";
+}
+
+std::string DescribeLine(const Object& object) {
+  const Vec2 screen = Singleton<Screen>().Size();
+  const Rect rect = ScreenRect(object);
+  std::string line = fmt::format("{} [{:.2f} {:.2f}", object.Name(), rect.Center().x / screen.x, 1 - rect.Center().y / screen.y);
+  line += object.FindRectangle() ? fmt::format(" {:.2f}x{:.2f}]", rect.Size().x / screen.x, rect.Size().y / screen.y) : "]";
+  if (const std::string text = TextOf(object); !text.empty()) line += ' ' + Json(text).Dump();
+  if (const Button* button = object.Find<Button>()) {
+    line += !button->IsInteractable() ? " (button, off)" : TouchPoint(object) ? " (button)" : " (button, covered)";
+  }
+  return line;
+}
+
+}  // namespace
+
+std::vector<Object*> VisibleObjects() {
+  std::vector<Object*> visible;
+  for (Object* root : Object::Roots()) Collect(*root, visible);
+  return visible;
+}
+
+std::vector<Object*> Named(std::string_view path) {
+  std::vector<Object*> found = VisibleObjects();
+  std::erase_if(found, [&](const Object* object) { return !path.ends_with(object->Name()) || !Matches(*object, path); });
+  return found;
+}
+
+std::vector<Object*> WithText(std::string_view text) {
+  std::vector<Object*> found = VisibleObjects();
+  std::erase_if(found, [&](const Object* object) { return TextOf(*object).find(text) == std::string::npos; });
+  std::ranges::stable_partition(found, [&](const Object* object) { return TextOf(*object) == text; });
+  return found;
+}
+
+Rect ShownRect(const Object& object) {
+  Rect shown = ScreenRect(object).Intersection({{0, 0}, Singleton<Screen>().Size()});
+  for (const Object* above = object.Parent(); above; above = above->Parent()) {
+    if (above->Find<Mask>()) shown = shown.Intersection(ScreenRect(*above));
+  }
+  return shown;
+}
+
+std::optional<Vec2> TouchPoint(const Object& object) {
+  const Rect shown = ShownRect(object);
+  const Object* const control = FindHandling<IPointerHandler>(const_cast<Object*>(&object), [](auto&) { return true; });
+  for (const Vec2 fraction : {Vec2(.5, .5), Vec2(.5, .2), Vec2(.5, .8), Vec2(.2, .5), Vec2(.8, .5)}) {
+    const Vec2 point = shown.PointAt(fraction);
+    Object* const hit = Raycast(point);
+    if (!hit && !object.FindRectangle()) return point;  // a thing on the board
+    const Object* const handler = FindHandling<IPointerHandler>(hit, [](auto&) { return true; });
+    if (hit && (hit->IsWithin(object) || (control && handler == control))) return point;
+  }
+  return std::nullopt;
+}
+
+std::string DescribeTree(std::string_view below) {
+  const std::vector<Object*> tops = below.empty() ? std::vector<Object*>() : Named(below);
+  std::string text;
+  for (const Object* object : VisibleObjects()) {
+    if (!below.empty() && std::ranges::none_of(tops, [&](const Object* top) { return object->IsWithin(*top); })) continue;
+    for (const Object* above = object->Parent(); above; above = above->Parent()) text += ' ';
+    text += DescribeLine(*object) + '\n';
+  }
+  return text;
+}
+
+}  // namespace kivo::Sight

@@ -1,0 +1,27 @@
+// What a player can see and touch of the interface.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/object/object.h"
+
+namespace kivo::Sight {
+
+// In tree order: those that are active, not faded out, and not wholly outside the screen or a mask.
+std::vector<Object*> VisibleObjects();
+
+// By name or end of path; "A//B" is a B anywhere below an A.
+std::vector<Object*> Named(std::string_view path);
+// Those whose text is exactly this one come first, then those that contain it.
+std::vector<Object*> WithText(std::string_view text);
+
+// The part of the object that shows, in screen pixels.
+Rect ShownRect(const Object& object);
+// A point at which a finger would reach the object, or the control it is a part of. Nothing when it is covered.
+std::optional<Vec2> TouchPoint(const Object& object);
+
+std::string DescribeTree(std::string_view below = {});
+
+}  // namespace kivo::Sight
