@@ -50,7 +50,7 @@ class Component : public Tracked {
   virtual void OnFocus(bool /*focused*/) {}
   virtual void OnQuit() {}
   virtual void OnResized() {}          // the object's rectangle has another size or pivot
-  virtual void OnChildrenChanged() {}  // a child was added, removed, reordered, or switched on or off
+  virtual void OnChildrenChanged() {}  // a child was added, removed, reordered, resized, or switched on or off
   virtual void OnParentChanged() {}
 
   // Spares the drawing walk a dynamic_cast for every component in every frame.

@@ -157,6 +157,10 @@ void Object::SetLocalScale(Vec3 scale) {
   if (std::exchange(scale_, scale) != scale) MarkMoved();
 }
 
+void Object::SetSquash(Vec2 squash) {
+  if (std::exchange(squash_, squash) != squash) MarkMoved();
+}
+
 void Object::SetLocalRotation(float degrees) {
   if (std::exchange(rotation_, degrees) != degrees) MarkMoved();
 }
@@ -174,7 +178,7 @@ void Object::MarkMoved() {
 }
 
 void Object::UpdateWorld() const {
-  const Affine local = Affine::From(position_, rotation_, scale_);
+  const Affine local = Affine::From(position_, rotation_, Vec2(scale_) * squash_);
   world_ = parent_ ? parent_->LocalToWorld() * local : local;
   worldZ_ = position_.z + (parent_ ? parent_->worldZ_ : 0);
   moved_ = false;

@@ -66,6 +66,8 @@ class Object final : public Tracked {
   void SetLocalScale(Vec3 scale);
   void SetLocalScale(Vec2 scale) { SetLocalScale(Vec3(scale, scale_.z)); }
   void SetLocalScale(float scale) { SetLocalScale(Vec2(scale)); }
+  // Multiplies the scale without showing in it, so that a press cannot disturb whatever else animates the object.
+  void SetSquash(Vec2 squash);
   float LocalRotation() const { return rotation_; }
   void SetLocalRotation(float degrees);
 
@@ -174,6 +176,7 @@ class Object final : public Tracked {
   mutable float worldZ_ = 0;
   Vec3 position_{0, 0, 0};
   Vec3 scale_{1, 1, 1};
+  Vec2 squash_{1, 1};
   float rotation_ = 0;
   int layer_ = 0;
   std::string name_;

@@ -69,6 +69,7 @@ void RectTransform::Refresh() {
     if (RectTransform* child = object.children_[i]->rectangle_) child->Refresh();
   }
   object.Notify("OnResized", &Component::OnResized);
+  object.NotifyParent();
 }
 
 }  // namespace kivo
