@@ -10,6 +10,8 @@ void RegisterFrameCommands(ConsoleCommands&);
 void RegisterEngineDraw(ClassRegistry&);
 void RegisterServicesGame(ClassRegistry&);
 void RegisterServicesApp(ClassRegistry&);
+void RegisterEngineWidgets(ClassRegistry&);
+void RegisterEngineInput(ClassRegistry&);
 void RegisterFrame(ClassRegistry&);
 void RegisterEngineMotion(ClassRegistry&);
 
@@ -19,6 +21,8 @@ void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   RegisterEngineDraw(classes);
   RegisterServicesGame(classes);
   RegisterServicesApp(classes);
+  RegisterEngineWidgets(classes);
+  RegisterEngineInput(classes);
   RegisterFrame(classes);
   RegisterEngineMotion(classes);
 }
