@@ -25,8 +25,9 @@ TEST_F(LayoutTest, PlacesChildren) {
       {R"("GridLayout": { "columns": 2, "alignLastRow": true })", "{}", {-50, 50}, {0, -50}},
   };
   for (const auto& [layout, secondChild, first, last] : cases) {
-    Object& group = Show(fmt::format(R"({{ "size": [600, 400], {}, "children": [{{ "name": "First" }}, {}, {{ "name": "Last" }}] }})",
-                                     layout, secondChild));
+    Object& group = Show(
+        fmt::format(R"({{ "size": [600, 400], {}, "children": [{{ "name": "First" }}, {}, {{ "name": "Last" }}] }})",
+                    layout, secondChild));
     EXPECT_THAT(PlaceOf("First"), IsAt(first.x, first.y)) << layout << secondChild;
     EXPECT_THAT(PlaceOf("Last"), IsAt(last.x, last.y)) << layout << secondChild;
     group.DestroyNow();
@@ -50,7 +51,8 @@ TEST_F(LayoutTest, ALongerTextGrowsNestedFittersInTheSameFrame) {
 }
 
 TEST_F(LayoutTest, RebuildsOnlyAfterAChangeOrOnRequest) {
-  Object& row = Show(R"({ "HorizontalLayout": {}, "children": [{ "name": "A" }, { "name": "B", "LayoutElement": {} }] })");
+  Object& row =
+      Show(R"({ "HorizontalLayout": {}, "children": [{ "name": "A" }, { "name": "B", "LayoutElement": {} }] })");
   Named("A").Rectangle().SetAnchoredPosition({0, 0});
   Frames(3);
   EXPECT_THAT(Named("A").Rectangle().AnchoredPosition(), IsAt(0, 0));

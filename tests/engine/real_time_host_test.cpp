@@ -9,8 +9,10 @@ namespace {
 // Counts the time away as the game does: from the date at the pause to the date at the resume.
 struct AwayCounter : Component {
   void OnPause(bool paused) override {
-    if (paused) since = DateTime::UtcNow();
-    else absences.push_back(RoundToInt((DateTime::UtcNow() - since).TotalSeconds()));
+    if (paused)
+      since = DateTime::UtcNow();
+    else
+      absences.push_back(RoundToInt((DateTime::UtcNow() - since).TotalSeconds()));
   }
   DateTime since;
   std::vector<int> absences;

@@ -10,7 +10,7 @@ using ShowcaseTest = InterfaceTest;
 // Set KIVO_SHOWCASE to the path of a PNG to look at the kit.
 TEST_F(ShowcaseTest, TheKitMakesAWorkingScreen) {
   for (const char* file : {"Showcase.json", "ShowcaseRow.json"})
-    WriteAsset(file, ReadFile(TestsFolder() / "engine/scenes" / file));
+    WriteAsset(file, *ReadFile(TestsFolder() / "engine/scenes" / file));
   Show(R"({ "use": "Showcase" })");
   Play(0.5f);
   const char* const picture = std::getenv("KIVO_SHOWCASE");

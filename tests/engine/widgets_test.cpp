@@ -79,9 +79,11 @@ struct Numbers : Tracked, IRecycledListSource {
 };
 
 TEST_F(WidgetTest, ARecycledListMakesOnlyTheCellsInView) {
-  RecycledList& list = Show(R"({ "size": [800, 1000], "Image": {}, "children": [{ "name": "Items", "anchor": "fill-top", "pivot": "top" }],
+  RecycledList& list =
+      Show(
+          R"({ "size": [800, 1000], "Image": {}, "children": [{ "name": "Items", "anchor": "fill-top", "pivot": "top" }],
     "RecycledList": { "content": "Items", "cell": { "size": [10, 280] }, "spacing": 20 } })")
-                           .Get<RecycledList>();
+          .Get<RecycledList>();
   Numbers numbers;
   list.Initialize(numbers);
   list.JumpToCell(500);
@@ -123,8 +125,9 @@ TEST_F(WidgetTest, APageViewEndsOnAPageAndLeavesUprightDragsToItsLists) {
 
 TEST_F(WidgetTest, ATogglePassesItsStateToItsActions) {
   Show(R"({ "name": "Lamp", "active": false })");
-  Toggle& toggle = Show(R"({ "use": "Prefabs/UI/Kit/Toggle", "with": { "onChange": { "target": "Lamp", "action": "SetActive" } } })")
-                       .Get<Toggle>();
+  Toggle& toggle =
+      Show(R"({ "use": "Prefabs/UI/Kit/Toggle", "with": { "onChange": { "target": "Lamp", "action": "SetActive" } } })")
+          .Get<Toggle>();
   Tap({0, 0});
   EXPECT_TRUE(Named("Lamp").IsActive() && Named("On").IsActive() && !Named("Off").IsActive());
   toggle.SetOn(false);

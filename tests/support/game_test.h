@@ -9,7 +9,8 @@ namespace kivo {
 
 class GameTest : public testing::Test {
  protected:
-  explicit GameTest(DriverOptions options = {}, Tutorial tutorial = Tutorial::Off) : game(std::move(options)), tutorial_(tutorial) {}
+  explicit GameTest(DriverOptions options = {}, Tutorial tutorial = Tutorial::Off)
+      : game(std::move(options)), tutorial_(tutorial) {}
 
   void SetUp() override { game.Start(tutorial_); }
   void TearDown() override {

@@ -23,7 +23,9 @@ class InterfaceTest : public EngineTest {
   }
 
   Vec2 Pixel(Vec2 point) const { return LocalToScreen(canvas, point); }
-  Vec2 PlaceOf(std::string_view pathEnd) const { return canvas.ToLocal(Named(pathEnd).Rectangle().WorldRect().Center()); }
+  Vec2 PlaceOf(std::string_view pathEnd) const {
+    return canvas.ToLocal(Named(pathEnd).Rectangle().WorldRect().Center());
+  }
 
   void Tap(Vec2 point) { Swipe(point, point, 1); }
 

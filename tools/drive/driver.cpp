@@ -49,7 +49,8 @@ void Driver::Watch() {
     if (message.level >= LogLevel::Error) errors_.push_back(message.text);
   });
   popups_.clear();
-  UIPopupLayer::OnPopupClose().Connect(*this, [this](const PopupEventArgs& popup) { std::erase(popups_, popup.popupId); });
+  UIPopupLayer::OnPopupClose().Connect(*this,
+                                       [this](const PopupEventArgs& popup) { std::erase(popups_, popup.popupId); });
   UIPopupLayer::OnPopupOpen().Connect(*this, [this](const PopupEventArgs& popup) {
     std::erase(popups_, popup.popupId);
     popups_.push_back(popup.popupId);
@@ -69,7 +70,8 @@ void Driver::Start(Tutorial tutorial) {
 void Driver::WaitForGame() {
   WaitUntil("the game", [this] {
     const std::vector<Object*> consent = Sight::WithText("Accept");
-    if (std::ranges::any_of(consent, [](const Object* text) { return Sight::TouchPoint(*text).has_value(); })) TapText("Accept");
+    if (std::ranges::any_of(consent, [](const Object* text) { return Sight::TouchPoint(*text).has_value(); }))
+      TapText("Accept");
     return GameObjectExists();
   });
   Wait(kSettleSeconds);

@@ -13,8 +13,8 @@ namespace kivo {
 class Object;
 
 struct DriverOptions {
-  std::filesystem::path dataFolder;                // a fresh temporary one when empty
-  std::filesystem::path assets;                    // the game's own when empty
+  std::filesystem::path dataFolder;                 // a fresh temporary one when empty
+  std::filesystem::path assets;                     // the game's own when empty
   std::vector<std::filesystem::path> assetPatches;  // folders whose files hide those of `assets`
   uint64_t seed = 1;
   DateTime now = DateTime::FromCivil({2026, 3, 1, 9});

@@ -81,7 +81,8 @@ void RunLine(Driver& driver, std::string_view line, std::ostream& output) {
   Call call{driver, output, {}, std::string(Trim(line.substr(name.size())))};
   std::istringstream words(call.rest);
   for (std::string word; words >> std::quoted(word);) call.words.push_back(word);
-  if (call.words.size() < command->fewestWords || call.words.size() > command->mostWords) throw Error("Wrong number of arguments");
+  if (call.words.size() < command->fewestWords || call.words.size() > command->mostWords)
+    throw Error("Wrong number of arguments");
   command->run(call);
 }
 

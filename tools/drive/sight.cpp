@@ -31,7 +31,8 @@ bool Matches(const Object& object, std::string_view pattern) {
   const std::string path = '/' + object.Path();
   const size_t gap = pattern.find("//");
   if (gap == std::string_view::npos) return path.ends_with(fmt::format("/{}", pattern));
-  return path.ends_with(pattern.substr(gap + 1)) && path.find(fmt::format("/{}/", pattern.substr(0, gap))) != std::string::npos;
+  return path.ends_with(pattern.substr(gap + 1)) &&
+         path.find(fmt::format("/{}/", pattern.substr(0, gap))) != std::string::npos;
 }
 
 std::string TextOf(const Object& object) {
@@ -42,8 +43,10 @@ std::string TextOf(const Object& object) {
 std::string DescribeLine(const Object& object) {
   const Vec2 screen = Singleton<Screen>().Size();
   const Rect rect = ScreenRect(object);
-  std::string line = fmt::format("{} [{:.2f} {:.2f}", object.Name(), rect.Center().x / screen.x, 1 - rect.Center().y / screen.y);
-  line += object.FindRectangle() ? fmt::format(" {:.2f}x{:.2f}]", rect.Size().x / screen.x, rect.Size().y / screen.y) : "]";
+  std::string line =
+      fmt::format("{} [{:.2f} {:.2f}", object.Name(), rect.Center().x / screen.x, 1 - rect.Center().y / screen.y);
+  line +=
+      object.FindRectangle() ? fmt::format(" {:.2f}x{:.2f}]", rect.Size().x / screen.x, rect.Size().y / screen.y) : "]";
   if (const std::string text = TextOf(object); !text.empty()) line += ' ' + Json(text).Dump();
   if (const Button* button = object.Find<Button>()) {
     line += !button->IsInteractable() ? " (button, off)" : TouchPoint(object) ? " (button)" : " (button, covered)";
@@ -61,7 +64,8 @@ std::vector<Object*> VisibleObjects() {
 
 std::vector<Object*> Named(std::string_view path) {
   std::vector<Object*> found = VisibleObjects();
-  std::erase_if(found, [&](const Object* object) { return !path.ends_with(object->Name()) || !Matches(*object, path); });
+  std::erase_if(found,
+                [&](const Object* object) { return !path.ends_with(object->Name()) || !Matches(*object, path); });
   return found;
 }
 
@@ -83,7 +87,7 @@ Rect ShownRect(const Object& object) {
 std::optional<Vec2> TouchPoint(const Object& object) {
   const Rect shown = ShownRect(object);
   const Object* const control = FindHandling<IPointerHandler>(const_cast<Object*>(&object), [](auto&) { return true; });
-  for (const Vec2 fraction : {Vec2(.5, .5), Vec2(.5, .2), Vec2(.5, .8), Vec2(.2, .5), Vec2(.8, .5)}) {
+  for (const Vec2& fraction : {Vec2(.5, .5), Vec2(.5, .2), Vec2(.5, .8), Vec2(.2, .5), Vec2(.8, .5)}) {
     const Vec2 point = shown.PointAt(fraction);
     Object* const hit = Raycast(point);
     if (!hit && !object.FindRectangle()) return point;  // a thing on the board
@@ -97,7 +101,8 @@ std::string DescribeTree(std::string_view below) {
   const std::vector<Object*> tops = below.empty() ? std::vector<Object*>() : Named(below);
   std::string text;
   for (const Object* object : VisibleObjects()) {
-    if (!below.empty() && std::ranges::none_of(tops, [&](const Object* top) { return object->IsWithin(*top); })) continue;
+    if (!below.empty() && std::ranges::none_of(tops, [&](const Object* top) { return object->IsWithin(*top); }))
+      continue;
     for (const Object* above = object->Parent(); above; above = above->Parent()) text += ' ';
     text += DescribeLine(*object) + '\n';
   }

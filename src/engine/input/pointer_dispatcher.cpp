@@ -1,5 +1,6 @@
 #include "engine/input/pointer_dispatcher.h"
 
+#include "core/singleton.h"
 #include "engine/input/handlers.h"
 #include "engine/input/keyboard_focus.h"
 #include "engine/input/raycast.h"

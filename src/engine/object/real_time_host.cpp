@@ -19,8 +19,10 @@ void RealTimeHost::NoticeSleep() {
 }
 
 void RealTimeHost::SetMinimised(bool minimised) {
-  if (minimised) engine_.SetPaused(true);
-  else if (engine_.IsPaused()) Resume();
+  if (minimised)
+    engine_.SetPaused(true);
+  else if (engine_.IsPaused())
+    Resume();
 }
 
 void RealTimeHost::Resume() {

@@ -28,7 +28,8 @@ constexpr int kSignalCheckMilliseconds = 1'000;
 class FramePacer {
  public:
   float WaitForFrame() {
-    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(Singleton<FrameClock>().targetFrameRate, 1);
+    const auto period =
+        std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(Singleton<FrameClock>().targetFrameRate, 1);
     due_ = std::max(due_ + period, Clock::now() - period);
     std::this_thread::sleep_until(due_);
     const Clock::time_point now = Clock::now();
@@ -44,7 +45,8 @@ void StartVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("There is no display to open a window on ({})", SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw Error("There is no display to open a window on ({})", SDL_GetError());
   // Without a display SDL may settle for a driver that shows nothing.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -109,9 +111,12 @@ void Window::Run(Engine& engine) {
 
 void Window::HandleEvents(Engine& engine, RealTimeHost& host) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    if (event.type == SDL_QUIT) engine.RequestQuit();
-    else if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window, engine, host);
-    else FeedInput(event, Layout());
+    if (event.type == SDL_QUIT)
+      engine.RequestQuit();
+    else if (event.type == SDL_WINDOWEVENT)
+      HandleWindowEvent(event.window, engine, host);
+    else
+      FeedInput(event, Layout());
   }
 }
 

@@ -34,10 +34,12 @@ Key KeyOf(SDL_Keycode code) {
 // SDL also reports each touch as a mouse event; those are left out.
 void FeedMouse(const SDL_Event& event, const Letterbox& box, Input& input) {
   if (event.type == SDL_MOUSEMOTION) {
-    if (event.motion.which != SDL_TOUCH_MOUSEID) input.FingerMove(kMouseFinger, box.FromWindowPoint(event.motion.x, event.motion.y));
+    if (event.motion.which != SDL_TOUCH_MOUSEID)
+      input.FingerMove(kMouseFinger, box.FromWindowPoint(event.motion.x, event.motion.y));
   } else if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
     const Vec2 position = box.FromWindowPoint(event.button.x, event.button.y);
-    event.type == SDL_MOUSEBUTTONDOWN ? input.FingerDown(kMouseFinger, position) : input.FingerUp(kMouseFinger, position);
+    event.type == SDL_MOUSEBUTTONDOWN ? input.FingerDown(kMouseFinger, position)
+                                      : input.FingerUp(kMouseFinger, position);
   }
 }
 
@@ -62,7 +64,9 @@ Letterbox Letterbox::For(Vec2i windowPoints, Vec2i windowPixels) {
   return {glm::max(windowPoints, Vec2i(1)), windowPixels, size, (windowPixels.x - size.x) / 2};
 }
 
-Vec2 Letterbox::FromWindowFraction(Vec2 fraction) const { return {fraction.x * pixels.x - left, (1 - fraction.y) * pixels.y}; }
+Vec2 Letterbox::FromWindowFraction(Vec2 fraction) const {
+  return {fraction.x * pixels.x - left, (1 - fraction.y) * pixels.y};
+}
 
 void FeedInput(const SDL_Event& event, const Letterbox& letterbox) {
   Input& input = Singleton<Input>();
@@ -70,7 +74,8 @@ void FeedInput(const SDL_Event& event, const Letterbox& letterbox) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return FeedMouse(event, letterbox, input);
-    case SDL_MOUSEWHEEL: return input.Wheel(letterbox.FromWindowPoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+    case SDL_MOUSEWHEEL:
+      return input.Wheel(letterbox.FromWindowPoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return FeedTouch(event.tfinger, letterbox, input);

@@ -5,10 +5,10 @@
 namespace kivo {
 namespace {
 
-constexpr float kGive = 0.5f;             // how much of the finger's travel is followed just beyond an end
+constexpr float kGive = 0.5f;  // how much of the finger's travel is followed just beyond an end
 constexpr float kSpeedLeftPerSecond = 0.1f;
-constexpr float kSpringRate = 16;         // per second
-constexpr float kTrackingRate = 20;       // per second
+constexpr float kSpringRate = 16;    // per second
+constexpr float kTrackingRate = 20;  // per second
 constexpr float kRestingSpeed = 8;
 constexpr float kRestingDistance = 0.25f;
 

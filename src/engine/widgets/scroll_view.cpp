@@ -16,7 +16,8 @@ constexpr Vec2 kContentPerOffset{-1, 1};  // the content moves left and up as th
 void ScrollView::Describe(Class<ScrollView>& c) {
   c.Base<Component>();
   c.Field("content", &ScrollView::content_);
-  c.Field("horizontal", [](ScrollView& view) { return view.scrolls_[0]; }, &ScrollView::SetHorizontal);
+  c.Field(
+      "horizontal", [](ScrollView& view) { return view.scrolls_[0]; }, &ScrollView::SetHorizontal);
   c.Field("vertical", &ScrollView::IsVertical, &ScrollView::SetVertical);
   c.Field("elastic", &ScrollView::elastic_);
   c.Field("inertia", &ScrollView::inertia_);
