@@ -6,7 +6,9 @@
 #include "core/scope_exit.h"
 #include "core/singleton.h"
 #include "core/string_utils.h"
+#include "devtools/console/kivo_console_view.h"
 #include "devtools/console/statement.h"
+#include "engine/object/template.h"
 
 namespace kivo {
 namespace {
@@ -28,7 +30,7 @@ std::optional<std::vector<Value>> Convert(const std::vector<ConsoleParameter>& p
 
 }  // namespace
 
-KivoConsole::KivoConsole() : KivoConsole(KivoConsoleSettings()) {}
+KivoConsole::KivoConsole() : KivoConsole(KivoConsoleSettings::Load()) {}
 
 KivoConsole::KivoConsole(KivoConsoleSettings settings)
     : settings_(std::move(settings)), logger_(settings_.engineLogTypes) {}
@@ -48,6 +50,14 @@ void KivoConsole::Initialize(ConsoleCommands commands) {
 
   for (QuickAccess& entry : commands.quickAccesses_) AddQuickAccess(std::move(entry));
   for (const KivoConsoleSettings::CommandAlias& alias : settings_.commandAliases) AddAlias(alias);
+}
+
+void KivoConsole::Toggle() {
+  if (!view_) {
+    view_ = Template::Load("KivoConsole").InstantiateInactive().Get<KivoConsoleView>();
+    view_->Initialize(*this);
+  }
+  view_->IsActive() ? view_->Hide() : view_->Show();
 }
 
 void KivoConsole::AddBuiltIns(ConsoleCommands& commands) {

@@ -10,6 +10,7 @@
 
 namespace kivo {
 
+class KivoConsoleView;
 class Statement;
 
 struct ConsoleResult {
@@ -33,6 +34,9 @@ class KivoConsole : public Tracked {
 
   // Takes the bound commands, and adds the built-in ones and the settings' aliases. Throws on a repeated id.
   void Initialize(ConsoleCommands commands);
+
+  // Shows or hides the window, which is made on first use.
+  void Toggle();
 
   // A failure is reported in the log and in the result, not thrown.
   ConsoleResult Execute(std::string inputStr);
@@ -74,6 +78,7 @@ class KivoConsole : public Tracked {
   OrderedMap<std::string, ConsoleProperty> propertyMap_;
   OrderedMap<std::string, std::vector<QuickAccess>> quickAccessMap_;
   std::vector<std::string> unbound_;
+  Ref<KivoConsoleView> view_;
   size_t maxIdLength_ = 0;
   int depth_ = 0;                      // an alias runs a line inside a line
   std::vector<std::string> failures_;  // of the outermost line

@@ -1,8 +1,13 @@
 #include "devtools/console/kivo_console_settings.h"
 
-#include "core/class.h"
+#include "engine/object/resources.h"
 
 namespace kivo {
+
+KivoConsoleSettings KivoConsoleSettings::Load() {
+  const auto asset = Resources::Find<KivoConsoleSettings>("KivoConsoleSettings");
+  return asset ? *asset : KivoConsoleSettings();
+}
 
 void KivoConsoleSettings::CommandAlias::Describe(Class<CommandAlias>& c) {
   c.Field("name", &CommandAlias::name);
@@ -13,6 +18,7 @@ void KivoConsoleSettings::CommandAlias::Describe(Class<CommandAlias>& c) {
 
 void KivoConsoleSettings::Describe(Class<KivoConsoleSettings>& c) {
   c.Field("triggerPosition", &KivoConsoleSettings::triggerPosition);
+  c.Field("toggleKey", &KivoConsoleSettings::toggleKey);
   c.Field("engineLogTypes", &KivoConsoleSettings::engineLogTypes);
   c.Field("commandAliases", &KivoConsoleSettings::commandAliases);
 }

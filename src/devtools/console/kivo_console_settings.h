@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devtools/console/kivo_console_logger.h"
+#include "engine/input/key.h"
 
 namespace kivo {
 
@@ -23,9 +24,11 @@ struct KivoConsoleSettings {
     static void Describe(Class<CommandAlias>& c);
   };
 
+  static KivoConsoleSettings Load();  // the defaults when there is no such asset
   static void Describe(Class<KivoConsoleSettings>& c);
 
   TriggerPosition triggerPosition = TriggerPosition::TopRight;
+  Key toggleKey = Key::Tab;
   EngineLogType engineLogTypes = EngineLogType::Error;
   std::vector<CommandAlias> commandAliases;
 };

@@ -14,13 +14,6 @@ bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
 int CountCharacters(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, StartsCharacter)); }
 
-size_t ByteOffset(std::string_view text, int charIndex) {
-  for (size_t at = 0; at < text.size(); ++at) {
-    if (StartsCharacter(text[at]) && charIndex-- == 0) return at;
-  }
-  return text.size();
-}
-
 // Quotes count only around at least one character.
 std::string_view LeadingToken(std::string_view text) {
   const size_t closingQuote = text.starts_with('"') ? text.find('"', 1) : kNone;
@@ -48,6 +41,15 @@ std::vector<std::string> Statement::Arguments() const {
   return arguments;
 }
 
+int Statement::CharIndexOf(size_t byteOffset) const { return CountCharacters(std::string_view(text_).substr(0, byteOffset)); }
+
+size_t Statement::ByteOffsetOf(int charIndex) const {
+  for (size_t at = 0; at < text_.size(); ++at) {
+    if (StartsCharacter(text_[at]) && charIndex-- == 0) return at;
+  }
+  return text_.size();
+}
+
 const Token* Statement::GetTokenAt(int charIndex) const {
   if (tokens_.empty()) return nullptr;
   if (charIndex <= 0) return &tokens_.front();
@@ -62,7 +64,7 @@ void Statement::ReplaceToken(int index, std::string newValue) {
     const Token& token = (*this)[index];
     if (token.IsDoubleQuoted() || newValue.find(' ') != kNone) newValue = '"' + newValue + '"';
     if (index == Length() - 1) newValue += ' ';
-    text_.replace(ByteOffset(text_, token.startIndex), token.text.size(), newValue);
+    text_.replace(ByteOffsetOf(token.startIndex), token.text.size(), newValue);
   } else {
     text_ += newValue + ' ';
   }
@@ -74,7 +76,7 @@ void Statement::RefreshTokens() {
   const std::string_view line = text_;
   for (size_t at = 0; (at = line.find_first_not_of(kWhiteSpace, at)) != kNone;) {
     const std::string_view token = LeadingToken(line.substr(at));
-    tokens_.push_back({std::string(token), CountCharacters(line.substr(0, at)), CountCharacters(token), Length()});
+    tokens_.push_back({std::string(token), CharIndexOf(at), CountCharacters(token), Length()});
     at += token.size();
   }
   if (addTokenIfHasSpaceAtTheEnd_ && line.ends_with(' ')) tokens_.push_back({"", CountCharacters(line), 0, Length()});

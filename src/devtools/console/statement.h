@@ -1,5 +1,5 @@
 // A console line split into tokens: runs without white space, or anything between two double quotes.
-// Positions count characters, as the caret does, not bytes.
+// Positions count characters, not bytes.
 #pragma once
 
 #include <string>
@@ -27,6 +27,10 @@ class Statement {
   const Token& operator[](int index) const;
   std::string Instruction() const { return (*this)[0].Text(); }
   std::vector<std::string> Arguments() const;
+
+  // Between character positions and the byte offsets of Text().
+  int CharIndexOf(size_t byteOffset) const;
+  size_t ByteOffsetOf(int charIndex) const;
 
   // The last token for a position that lies in none; null when there are no tokens.
   const Token* GetTokenAt(int charIndex) const;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/scope_exit.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/painter.h"
 
@@ -16,6 +18,11 @@ const Drawable* Enabled(const Component& component) {
   return component.IsActiveAndEnabled() ? component.AsDrawable() : nullptr;
 }
 
+const Camera* CameraShowing(const Object& object) {
+  const Canvas* const canvas = Canvas::RootOf(object);
+  return canvas ? canvas->GetCamera() : Camera::Main();
+}
+
 }  // namespace
 
 const DrawList& DrawQueue::ListScreen(Vec2i pixels) {
@@ -27,6 +34,15 @@ const DrawList& DrawQueue::ListScreen(Vec2i pixels) {
 const DrawList& DrawQueue::ListObject(const Object& root, const Rect& view, Vec2i pixels) {
   fixedView_ = view;
   return List(std::array{&root}, view, pixels, Color::Rgb(0, 0));
+}
+
+const DrawList& DrawQueue::ListCamera(const Camera& camera, Vec2i pixels) {
+  const Rect view = Camera::ViewOf(&camera);
+  const Vec2 unitsPerPixel = view.Size() / Vec2(pixels);
+  fixedView_ = Rect::Around(view.Center(), Vec2(pixels) * std::max(unitsPerPixel.x, unitsPerPixel.y));
+  onlyCamera_ = &camera;
+  const ScopeExit showAll([this] { onlyCamera_ = nullptr; });
+  return List(Object::Roots(), *fixedView_, pixels, camera.BackgroundColor());
 }
 
 const DrawList& DrawQueue::List(std::span<const Object* const> roots, const Rect& view, Vec2i pixels,
@@ -63,7 +79,9 @@ int DrawQueue::AddGroup(const Sortable& group, const DrawScope& scope) {
   return static_cast<int>(items_.size());
 }
 
-void DrawQueue::AddVisual(const Visual& visual, const DrawScope& scope) { Add(visual, {&visual, scope}); }
+void DrawQueue::AddVisual(const Visual& visual, const DrawScope& scope) {
+  if (!onlyCamera_ || CameraShowing(visual.Owner()) == onlyCamera_) Add(visual, {&visual, scope});
+}
 
 void DrawQueue::Add(const Sortable& sortable, const Item& item) {
   Key key = {.group = item.scope.group, .item = static_cast<int>(items_.size())};

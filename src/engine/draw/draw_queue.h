@@ -12,6 +12,7 @@
 
 namespace kivo {
 
+class Camera;
 class Object;
 class Painter;
 class Sortable;
@@ -34,6 +35,8 @@ class DrawQueue {
   // the world with nothing in it but one object and its descendants.
   const DrawList& ListScreen(Vec2i pixels);
   const DrawList& ListObject(const Object& root, const Rect& view, Vec2i pixels);
+  // Likewise, with only what this camera shows. Its view is widened to the picture's shape.
+  const DrawList& ListCamera(const Camera& camera, Vec2i pixels);
   // What the lists so far need copied to the atlas pages. The caller empties it.
   std::vector<AtlasUpload>& Uploads() { return atlas_.Uploads(); }
 
@@ -72,6 +75,7 @@ class DrawQueue {
   std::vector<Item> items_;
   std::vector<Key> keys_;
   std::optional<Rect> fixedView_;
+  const Camera* onlyCamera_ = nullptr;  // during ListCamera
 };
 
 }  // namespace kivo

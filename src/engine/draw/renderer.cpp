@@ -29,6 +29,10 @@ void Renderer::DrawFrame(const PixelRect& viewport) {
 
 Bitmap Renderer::Screenshot(Vec2i pixels) { return device_.Capture(Uploaded(queue_.ListScreen(pixels))); }
 
+Bitmap Renderer::RenderCamera(const Camera& camera, Vec2i pixels) {
+  return device_.Capture(Uploaded(queue_.ListCamera(camera, pixels)));
+}
+
 Bitmap Renderer::RenderObject(const Object& root, const Rect& view, Vec2i pixels) {
   if (pixels.x <= 0 || pixels.y <= 0) throw Error("A picture cannot be {} x {} pixels", pixels.x, pixels.y);
   return device_.Capture(Uploaded(queue_.ListObject(root, view, pixels)));

@@ -22,6 +22,8 @@ class Renderer : public Tracked {
   void DrawFrame(const PixelRect& viewport);
   // What the cameras see.
   Bitmap Screenshot(Vec2i pixels);
+  // What one camera shows: its canvases, and for the main camera the world too. The picture holds its whole view.
+  Bitmap RenderCamera(const Camera& camera, Vec2i pixels);
   // One object and its descendants on a transparent ground, with the part `view` of the world filling the picture.
   Bitmap RenderObject(const Object& root, const Rect& view, Vec2i pixels);
 
