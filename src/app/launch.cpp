@@ -4,7 +4,8 @@
 #include "core/app_info.h"
 #include "core/singleton.h"
 #include "core/string_utils.h"
-#include "devtools/console/kivo_console.h"
+#include "devtools/console/console_commands.h"
+#include "devtools/developer_tools.h"
 #include "engine/object/class_registry.h"
 #include "engine/object/scenes.h"
 
@@ -15,7 +16,7 @@ void LaunchGame() {
   if (Singleton<AppInfo>().developerTools) {
     ConsoleCommands commands;
     RegisterCommands(commands);
-    KivoConsole::Instance().Initialize(std::move(commands));
+    StartDeveloperTools(std::move(commands));
   }
   Scenes::Load("Entry");
 }

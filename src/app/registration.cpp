@@ -3,6 +3,8 @@
 namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
+void RegisterDevtoolsCommands(ConsoleCommands&);
+void RegisterDevtools(ClassRegistry&);
 void RegisterServicesGameCommands(ConsoleCommands&);
 void RegisterScreensModules(ClassRegistry&);
 void RegisterMetaCurrencyCommands(ConsoleCommands&);
@@ -17,6 +19,7 @@ void RegisterEngineMotion(ClassRegistry&);
 
 void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
+  RegisterDevtools(classes);
   RegisterScreensModules(classes);
   RegisterEngineDraw(classes);
   RegisterServicesGame(classes);
@@ -29,6 +32,7 @@ void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
 
 void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
   // Nor does it here: the console's catalogue decides it.
+  RegisterDevtoolsCommands(console);
   RegisterServicesGameCommands(console);
   RegisterMetaCurrencyCommands(console);
   RegisterFrameCommands(console);

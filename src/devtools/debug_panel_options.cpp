@@ -5,6 +5,7 @@
 #include "engine/object/references.h"
 #include "engine/object/template.h"
 #include "engine/text/text.h"
+#include "screens/popups/ui_views.h"
 
 namespace kivo {
 namespace {
@@ -27,6 +28,8 @@ void DebugPanelOptions::OpenDebugTools() {
   if (!panel) panel = Template::Load("Prefabs/Devtools/DebugPanel").Instantiate();
   panel->SetActive(true);
 }
+
+void DebugPanelOptions::OpenSettings() { UIViews::Settings.Show(); }
 
 void DebugPanelOptions::Run(const std::string& line) {
   const ConsoleResult result = KivoConsole::Instance().Execute(line);

@@ -13,6 +13,7 @@ class DebugPanelOptions final : public Component {
 
   // Toggles the console and shows the panel.
   static void OpenDebugTools();
+  static void OpenSettings();
 
  private:
   void Run(const std::string& line);

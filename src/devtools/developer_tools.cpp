@@ -7,6 +7,7 @@
 #include "devtools/snapshot/share_sheet_snapshot_writer.h"
 #include "devtools/snapshot/text_snapshots.h"
 #include "engine/object/template.h"
+#include "frame/save/contexts_snapshot.h"
 
 namespace kivo {
 namespace {
@@ -22,7 +23,9 @@ void StartSnapshotTool() {
   tool.Initialize();
   tool.AddSnapshot(std::make_unique<AppSnapshot>());
   tool.AddSnapshot(std::make_unique<LogSnapshot>());
-  tool.AddSnapshot(std::make_unique<PreferencesSnapshot>(std::vector<std::string>{"tutorial_disabled", "kivo_console_history"}));
+  tool.AddSnapshot(
+      std::make_unique<PreferencesSnapshot>(std::vector<std::string>{"tutorial_disabled", "kivo_console_history"}));
+  tool.AddSnapshot(std::make_unique<ContextsSnapshot>());
   tool.AddSnapshot(std::make_unique<ScreenshotSnapshot>());
   tool.AddWriter(std::make_unique<ShareSheetSnapshotWriter>());
 }

@@ -21,6 +21,7 @@ void RegisterDevtools(ClassRegistry& classes) {
 void RegisterDevtoolsCommands(ConsoleCommands& console) {
   console.Add("snapshot", &KivoSnapshot::TakeSnapshotCommand);
   console.Add("debug_tools", &DebugPanelOptions::OpenDebugTools);
+  console.Add("open_settings", &DebugPanelOptions::OpenSettings);
   console.AddQuickAccess({.name = "OpenDebugTools", .run = &DebugPanelOptions::OpenDebugTools, .priority = -100});
 }
 

@@ -1,6 +1,5 @@
 #include "devtools/console/auto_complete_layout_view.h"
 #include "devtools/developer_tools_test.h"
-#include "engine/draw/renderer.h"
 #include "engine/object/time.h"
 
 namespace kivo {
@@ -38,7 +37,6 @@ TEST_F(ConsoleViewTest, CompletesRunsAndRecallsALineByKeyboard) {
   EXPECT_EQ(Line(), "help ");
 
   Type("clear");
-  SaveScreenshot("/tmp/devtools-1.png");
   EXPECT_THAT(TextsIn("Completions"), ElementsAre("clear", "clear_history"));
   Type("_history");
   EXPECT_FALSE(IsShown("Completions"));
@@ -49,7 +47,6 @@ TEST_F(ConsoleViewTest, CompletesRunsAndRecallsALineByKeyboard) {
   Press(Key::UpArrow);
   Press(Key::Enter);
   EXPECT_EQ(Line(), "help clear_history");
-  Press(Key::Enter); Type("oops"); Press(Key::Enter); Type("cmdlist"); Press(Key::Enter); Type("help help"); Press(Key::Enter); Type("help "); SaveScreenshot("/tmp/devtools-2.png");
 }
 
 TEST_F(ConsoleViewTest, ALineFromTheHistoryReplacesWhatWasTyped) {
@@ -77,13 +74,11 @@ TEST_F(ConsoleViewTest, PagesThroughCandidates) {
 
 TEST_F(ConsoleViewTest, QuickAccessLeadsToTheDebugPanelAndBack) {
   Tap(Find("Keys/Quick"));
-  SaveScreenshot("/tmp/devtools-3.png");
   Tap(Find("Categories").Child(1));
   EXPECT_THAT(TextsIn("Methods"), Contains("Fill the farm"));
   Tap(Find("Categories").Child(0));
   Tap(*Find("Methods").FindAllInChildren<Text>().at(0)->Owner().Parent());
   EXPECT_FALSE(IsShown("KivoConsole"));
-  SaveScreenshot("/tmp/devtools-4.png");
 
   Tap(Find("Options/OpenDebugTools"));
   Tap(Find("QuickAccess/Back"));

@@ -62,6 +62,15 @@ TEST_F(SnapshotTest, TheCommandWritesABundleAndOffersItToTheWriters) {
   EXPECT_FALSE(IsShown("WriterWindow"));
 }
 
+TEST_F(SnapshotTest, ACamerasPictureHoldsOnlyWhatThatCameraShows) {
+  Camera& second = Object::Create("Second").Add<Camera>();
+  Make(R"({"Canvas": {}, "Image": {"color": "#FF0000"}})").Get<Canvas>().SetCamera(&second);
+  const auto middleOf = [](const Camera& camera) { return Renderer::Current().RenderCamera(camera, {9, 16}).At(4, 8); };
+  const Pixel red{255, 0, 0, 255};
+  EXPECT_EQ(middleOf(second), red);
+  EXPECT_NE(middleOf(*Camera::Main()), red);
+}
+
 TEST_F(SnapshotTest, AnErrorOffersASnapshotWhichWaitsForLatePartsAndSurvivesFailingOnes) {
   std::promise<std::string> failing, late;
   failing.set_exception(std::make_exception_ptr(Error("no hens")));
@@ -74,7 +83,6 @@ TEST_F(SnapshotTest, AnErrorOffersASnapshotWhichWaitsForLatePartsAndSurvivesFail
 
   late.set_value("eggs");
   Frames();
-  SaveScreenshot("/tmp/devtools-5.png"); WriteFile("/tmp/devtools-6.png", Unpack("Screenshot.png"));
   EXPECT_TRUE(IsShown("WriterWindow"));
   EXPECT_EQ(Unpack("Failing.txt"), "Cannot take snapshot because of an error.\nno hens");
   EXPECT_EQ(Unpack("Late.txt"), "eggs");
@@ -104,7 +112,8 @@ TEST_F(SnapshotTest, TheLogKeepsThirtyErrorsAndEverythingElse) {
   Log::Warning("still here");
   TakeErrors();
   const std::string text = log.Take().get();
-  EXPECT_THAT(text, AllOf(HasSubstr("[Error] error 30"), Not(HasSubstr("error 31")), HasSubstr("[Warning] still here")));
+  EXPECT_THAT(text,
+              AllOf(HasSubstr("[Error] error 30"), Not(HasSubstr("error 31")), HasSubstr("[Warning] still here")));
   EXPECT_GT(text.find("Too much errors"), text.find("error 30"));
   EXPECT_EQ(text.find("Too much errors"), text.rfind("Too much errors"));
   EXPECT_THAT(text, HasSubstr("Too much errors"));

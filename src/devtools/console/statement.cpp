@@ -41,7 +41,9 @@ std::vector<std::string> Statement::Arguments() const {
   return arguments;
 }
 
-int Statement::CharIndexOf(size_t byteOffset) const { return CountCharacters(std::string_view(text_).substr(0, byteOffset)); }
+int Statement::CharIndexOf(size_t byteOffset) const {
+  return CountCharacters(std::string_view(text_).substr(0, byteOffset));
+}
 
 size_t Statement::ByteOffsetOf(int charIndex) const {
   for (size_t at = 0; at < text_.size(); ++at) {

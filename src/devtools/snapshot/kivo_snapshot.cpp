@@ -14,7 +14,8 @@ namespace {
 std::optional<std::string> Poll(ISnapshot& part, std::future<std::string>& pending) {
   try {
     if (!pending.valid()) pending = part.Take();
-    if (pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return std::nullopt;
+    if (pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+      return std::nullopt;
     return pending.get();
   } catch (const std::exception& error) {
     Log::Exception(error, "the snapshot's " + part.FileName());
