@@ -36,6 +36,7 @@ int Play(const Options& chosen) {
   LaunchGame();
   window.Run(engine);
   engine.ShutDown();
+  if (!engine.FailureMessage().empty()) window.ShowError(engine.FailureMessage());
   return engine.ExitCode();
 }
 
