@@ -3,6 +3,8 @@
 namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
+void RegisterScreensTutorialCommands(ConsoleCommands&);
+void RegisterScreensTutorial(ClassRegistry&);
 void RegisterDevtoolsCommands(ConsoleCommands&);
 void RegisterDevtools(ClassRegistry&);
 void RegisterServicesGameCommands(ConsoleCommands&);
@@ -19,6 +21,7 @@ void RegisterEngineMotion(ClassRegistry&);
 
 void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
+  RegisterScreensTutorial(classes);
   RegisterDevtools(classes);
   RegisterScreensModules(classes);
   RegisterEngineDraw(classes);
@@ -32,6 +35,7 @@ void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
 
 void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
   // Nor does it here: the console's catalogue decides it.
+  RegisterScreensTutorialCommands(console);
   RegisterDevtoolsCommands(console);
   RegisterServicesGameCommands(console);
   RegisterMetaCurrencyCommands(console);

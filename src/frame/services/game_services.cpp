@@ -5,6 +5,7 @@
 #include "frame/save/save_service.h"
 #include "frame/services/app_services.h"
 #include "frame/services/time_service.h"
+#include "screens/tutorial/tutorial_service.h"
 #include "services/game/analytics_handler_service.h"
 #include "services/game/effect_handler_service.h"
 #include "services/game/notification_handler_service.h"
@@ -34,6 +35,9 @@ void RegisterGameServices(ServiceLocator& locator) {
       std::make_unique<NotificationHandlerService>(AppServices::Notification(), AppServices::EngineHost()));
   locator.RegisterService<AnalyticsHandlerService>(std::make_unique<AnalyticsHandlerService>(AppServices::Analytics()));
   locator.RegisterService<RateHandlerService>(std::make_unique<RateHandlerService>(AppServices::Rate()));
+  locator.RegisterService<TutorialService>(std::make_unique<TutorialService>(
+      std::make_unique<TutorialPersistency>(), std::make_unique<TutorialAnalytics>(AppServices::Analytics())));
+  locator.RegisterService<TutorialManager>(std::make_unique<TutorialManager>());
   locator.RegisterService<TutorialHandlerService>(std::make_unique<TutorialHandlerService>());
   locator.RegisterService<VFXService>(std::make_unique<VFXService>());
 }

@@ -13,6 +13,7 @@
 #include "frame/startup/player_data.h"
 #include "frame/view/safe_area.h"
 #include "meta/worlds/world_extensions.h"
+#include "screens/tutorial/tutorial_service.h"
 #include "services/game/scene_service.h"
 
 namespace kivo {
@@ -88,6 +89,7 @@ void StartGameStartupState::Run() {
   Succeed();
   SafeArea::RefreshSafeArea();
   GameServices::Save().SetGameLaunched(true);
+  GameServices::Tutorial().InitializePanel();
 }
 
 void FailedStartupState::Run() { Succeed(); }

@@ -29,8 +29,10 @@ void UIHighlighter::Describe(Class<UIHighlighter>& c) { c.Field("id", &UIHighlig
 void UIHighlighter::Highlight(bool raycast) {
   if (!canvas_) canvas_ = AddLifted<Canvas>(Owner());
   canvas_->SetOverrideSorting(true);
-  if (!raycast) Drop(raycaster_);
-  else if (!raycaster_) raycaster_ = Owner().Add<Raycaster>();
+  if (!raycast)
+    Drop(raycaster_);
+  else if (!raycaster_)
+    raycaster_ = Owner().Add<Raycaster>();
 }
 
 void UIHighlighter::RemoveHighlight() {
@@ -47,7 +49,8 @@ void HighlightModule::Describe(Class<HighlightModule>& c) {
 
 void HighlightModule::RefreshHighlighters() {
   for (UIHighlighter* highlighter : canvas_->FindAllInChildren<UIHighlighter>(Include::Inactive)) {
-    if (!highlighter->ID().empty() && !FindHighlighter(highlighter->ID())) highlighters_[highlighter->ID()] = highlighter;
+    if (!highlighter->ID().empty() && !FindHighlighter(highlighter->ID()))
+      highlighters_[highlighter->ID()] = highlighter;
   }
   UpdateRaycast();
 }
@@ -85,7 +88,8 @@ void HighlightModule::HighlightPieces(const std::vector<std::string>& pieceIds, 
   for (const std::string& id : pieceIds) {
     for (GameEntity& piece : GameCtx().GetEntitiesWithConfigId(id)) {
       if (!piece.hasGridElementPosition() || (useSortingOrder && Lift(piece))) continue;
-      LightTiles(piece.gridElementPosition().position, piece.hasGridElementSize() ? piece.gridElementSize().size : Vec2i(1));
+      LightTiles(piece.gridElementPosition().position,
+                 piece.hasGridElementSize() ? piece.gridElementSize().size : Vec2i(1));
     }
   }
   DarkenForBoard();

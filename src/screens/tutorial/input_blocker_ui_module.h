@@ -7,7 +7,9 @@ namespace kivo {
 
 class InputBlockerUIModule final : public UIModule {
  public:
-  static void Describe(Class<InputBlockerUIModule>& c) { c.Field("inputBlocker", &InputBlockerUIModule::inputBlocker_); }
+  static void Describe(Class<InputBlockerUIModule>& c) {
+    c.Field("inputBlocker", &InputBlockerUIModule::inputBlocker_);
+  }
 
   void SetInputBlocked(bool block) {
     inputBlock_ += block ? 1 : -1;

@@ -40,17 +40,21 @@ bool CanUpgradeProducerTutorialConditionData::IsConditionMet() const {
   const int gate = std::min(level, static_cast<int>(config.unlockLevelGates.size()) - 1);
   return CurrentLevel() >= At(config.unlockLevelGates, gate, "unlockLevelGates") &&
          !UIManager::GetModule<UIControlModule>()->PopupLayer().HasActivePopup() &&
-         !GameServices::Tutorial().IsTutorialActive() && Affords("gold", At(config.upgradeCosts, level, "upgradeCosts"));
+         !GameServices::Tutorial().IsTutorialActive() &&
+         Affords("gold", At(config.upgradeCosts, level, "upgradeCosts"));
 }
 
 namespace TutorialConditions {
 
 bool HasNewBird() { return !MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Bird, MetaMatcher::NewBird)).Empty(); }
-bool HasEquippedBird() { return !MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Bird, MetaMatcher::Equipped)).Empty(); }
+bool HasEquippedBird() {
+  return !MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Bird, MetaMatcher::Equipped)).Empty();
+}
 
 bool HasSwitchBird() {
   const MetaGroup owned = MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Bird).NoneOf(MetaMatcher::Locked));
-  const MetaGroup fresh = MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Bird, MetaMatcher::NewBird).NoneOf(MetaMatcher::Locked));
+  const MetaGroup fresh =
+      MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Bird, MetaMatcher::NewBird).NoneOf(MetaMatcher::Locked));
   return owned.Count() == 2 && fresh.Count() == 1 && fresh.First()->uniqueId().id == "common_bird_2_farm1";
 }
 

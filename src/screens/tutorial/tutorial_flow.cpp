@@ -6,7 +6,8 @@ namespace kivo {
 namespace {
 
 template <class Data, class... Others>
-std::shared_ptr<const TutorialEventData> PatternFor(const TutorialEventNode& node, TutorialEvent<Data> event, Others... others) {
+std::shared_ptr<const TutorialEventData> PatternFor(const TutorialEventNode& node, TutorialEvent<Data> event,
+                                                    Others... others) {
   if (node.id == event.id) return std::make_shared<Data>(node.about);
   if constexpr (sizeof...(Others) > 0) return PatternFor(node, others...);
   if (!node.about.empty()) throw Error("the event '{}' is not about anything", node.id);

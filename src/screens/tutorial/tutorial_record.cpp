@@ -38,8 +38,8 @@ TutorialData TutorialPersistency::Load() {
 }
 
 void TutorialAnalytics::SendTutorialStepEvent(const std::string& flowId, const std::string& stepId, int index) {
-  analyticsService_.TrackCustomEvent("tutorial_complete",
-                                     {{"tutorial_flow_id", flowId}, {"tutorial_step_id", stepId}, {"tutorial_index", index}});
+  analyticsService_.TrackCustomEvent(
+      "tutorial_complete", {{"tutorial_flow_id", flowId}, {"tutorial_step_id", stepId}, {"tutorial_index", index}});
 }
 
 }  // namespace kivo

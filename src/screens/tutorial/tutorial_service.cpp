@@ -16,13 +16,15 @@ constexpr const char* kProgressColor = "00CD00";
 
 }  // namespace
 
-TutorialService::TutorialService(std::unique_ptr<ITutorialPersistency> persistency, std::unique_ptr<ITutorialAnalytics> analytics)
+TutorialService::TutorialService(std::unique_ptr<ITutorialPersistency> persistency,
+                                 std::unique_ptr<ITutorialAnalytics> analytics)
     : persistency_(std::move(persistency)), analytics_(std::move(analytics)) {}
 
 void TutorialService::OnInit() {
   isEnabled_ = Singleton<Preferences>().GetInt(kDisabledKey, 0) != 1;
   data_ = persistency_->Load();
-  TutorialEventDispatcher::AddAnyEventListener(*this, [this](std::string_view id, const TutorialEventData& data) { SendEvent(id, data); });
+  TutorialEventDispatcher::AddAnyEventListener(
+      *this, [this](std::string_view id, const TutorialEventData& data) { SendEvent(id, data); });
   InitializeFlows();
   AbstractService::OnInit();
 }
@@ -51,10 +53,16 @@ void TutorialService::InitializePanel() {
   tutorialPanel_ = canvas->GetOrAdd<TutorialPanel>();
 }
 
-std::string_view TutorialService::CurrentFlowId() const { return currentFlow_ ? std::string_view(currentFlow_->FlowId()) : ""; }
+std::string_view TutorialService::CurrentFlowId() const {
+  return currentFlow_ ? std::string_view(currentFlow_->FlowId()) : "";
+}
 std::string_view TutorialService::CurrentStepId() const { return currentFlow_ ? currentFlow_->CurrentStepId() : ""; }
-bool TutorialService::IsFlowCompleted(std::string_view id) const { return std::ranges::count(data_.completedFlows, id) > 0; }
-bool TutorialService::IsStepCompleted(std::string_view id) const { return std::ranges::count(data_.completedSteps, id) > 0; }
+bool TutorialService::IsFlowCompleted(std::string_view id) const {
+  return std::ranges::count(data_.completedFlows, id) > 0;
+}
+bool TutorialService::IsStepCompleted(std::string_view id) const {
+  return std::ranges::count(data_.completedSteps, id) > 0;
+}
 
 void TutorialService::SendEvent(std::string_view id, const TutorialEventData& data) {
   if (!isEnabled_) return;
@@ -93,8 +101,10 @@ void TutorialService::FlowOnStepChanged(const TutorialFlow& flow, const StepChan
     SetStepCompleted(e.previousStep->id);
   }
   if (e.newStep && e.newStep->isCheckpoint) SetCheckpoint(flow.FlowId(), e.newStep->id);
-  if (tutorialPanel_) tutorialPanel_->ShowStep(e.newStep);
-  else Dbg::LogError("Tutorial started before tutorial panel initialization!");
+  if (tutorialPanel_)
+    tutorialPanel_->ShowStep(e.newStep);
+  else
+    Dbg::LogError("Tutorial started before tutorial panel initialization!");
   StepChanged(e);
 }
 

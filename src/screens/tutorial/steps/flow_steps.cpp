@@ -1,5 +1,6 @@
 #include "screens/tutorial/steps/flow_steps.h"
 
+#include "core/singleton.h"
 #include "engine/input/input.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
@@ -16,7 +17,8 @@ void RetimeFirstFlight() {
   const GameEntityRef bird = GameCtx().GetGroup(GameMatcher::AllOf(GameMatcher::Bird, GameMatcher::Move)).First();
   if (!bird) return;
   auto& move = bird->move();
-  move.duration = glm::distance(bird->position().value, move.targetPosition) / ConfigManager::GetConfig(*bird)->birdConfig().speed;
+  move.duration =
+      glm::distance(bird->position().value, move.targetPosition) / ConfigManager::GetConfig(*bird)->birdConfig().speed;
   move.currentDuration = 0;
 }
 
@@ -47,7 +49,9 @@ void SwipeTutorialStep::OnLateUpdate() {
   }
 }
 
-void CompleteTutorialFlow::Describe(Class<CompleteTutorialFlow>& c) { c.Field("flowId", &CompleteTutorialFlow::flowId_); }
+void CompleteTutorialFlow::Describe(Class<CompleteTutorialFlow>& c) {
+  c.Field("flowId", &CompleteTutorialFlow::flowId_);
+}
 void CompleteTutorialFlow::Enter(const std::string&) { GameServices::Tutorial().SetFlowCompleted(flowId_); }
 
 void NextButton::Describe(Class<NextButton>& c) {

@@ -63,8 +63,10 @@ void HighlightBoard::Describe(Class<HighlightBoard>& c) {
 void HighlightBoard::Enter(const std::string&) {
   if (pieceIds_.empty() && tilePositions_.empty()) return;
   Highlights().RemoveBoardHighlight();
-  if (pieceIds_.empty()) Highlights().HighlightTiles(tilePositions_);
-  else Highlights().HighlightPieces(pieceIds_, useSortingOrders_);
+  if (pieceIds_.empty())
+    Highlights().HighlightTiles(tilePositions_);
+  else
+    Highlights().HighlightPieces(pieceIds_, useSortingOrders_);
 }
 
 void HighlightBoard::Exit() { Highlights().RemoveBoardHighlight(); }
@@ -75,7 +77,8 @@ void BlockInput::Exit() { UIManager::GetModule<InputBlockerUIModule>()->SetInput
 void ClickableArea::Describe(Class<ClickableArea>& c) { c.Field("rectTransforms", &ClickableArea::rectTransforms_); }
 
 bool ClickableArea::IsRaycastLocationValid(Vec2 screenPoint) const {
-  return std::ranges::none_of(rectTransforms_, [&](const auto& hole) { return hole && ContainsScreenPoint(*hole, screenPoint); });
+  return std::ranges::none_of(rectTransforms_,
+                              [&](const auto& hole) { return hole && ContainsScreenPoint(*hole, screenPoint); });
 }
 
 }  // namespace kivo

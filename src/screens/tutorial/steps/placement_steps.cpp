@@ -1,5 +1,6 @@
 #include "screens/tutorial/steps/placement_steps.h"
 
+#include "core/singleton.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/screen.h"
 #include "entities/contexts.h"
@@ -12,7 +13,9 @@ namespace kivo {
 
 template <Followed Kind>
 void EntityFollower<Kind>::OnLateUpdate() {
-  const auto& kind = Kind == Followed::Bird ? GameMatcher::Bird : Kind == Followed::Building ? GameMatcher::Building : GameMatcher::Butterfly;
+  const auto& kind = Kind == Followed::Bird       ? GameMatcher::Bird
+                     : Kind == Followed::Building ? GameMatcher::Building
+                                                  : GameMatcher::Butterfly;
   const GameEntityRef first = GameCtx().GetGroup(GameMatcher::AllOf(kind, GameMatcher::Position)).First();
   if (first) Owner().SetPosition(Vec2(first->position().value));
 }
@@ -25,14 +28,16 @@ void UIFollower::Describe(Class<UIFollower>& c) { c.Field("id", &UIFollower::id_
 
 void UIFollower::OnLateUpdate() {
   const UITargetModule* const targets = UIManager::FindModule<UITargetModule>();
-  if (const Object* target = targets ? targets->GetTransform(id_) : nullptr) Owner().SetPosition(Vec2(target->Position()));
+  if (const Object* target = targets ? targets->GetTransform(id_) : nullptr)
+    Owner().SetPosition(Vec2(target->Position()));
 }
 
 void OrderHighlighter::Enter(const std::string&) {
   constexpr Vec2 kLift{0, 65};
   const GameEntityRef order = GameCtx().GetGroup(GameMatcher::AllOf(GameMatcher::Order, GameMatcher::Product)).First();
   for (IOrderCard* card : UIManager::GetModule<UIControlModule>()->Owner().FindAllInChildren<IOrderCard>()) {
-    if (order && card->OrderId() == order->uniqueId().id) Owner().SetPosition(dynamic_cast<Component&>(*card).Owner().Position());
+    if (order && card->OrderId() == order->uniqueId().id)
+      Owner().SetPosition(dynamic_cast<Component&>(*card).Owner().Position());
   }
   RectTransform& rectangle = Owner().Rectangle();
   rectangle.SetAnchoredPosition(rectangle.AnchoredPosition() + kLift);
@@ -50,7 +55,8 @@ void SetWorldPosition::Describe(Class<SetWorldPosition>& c) {
 }
 
 void SetWorldPosition::Enter(const std::string&) {
-  AppServices::EngineHost().DelayedCallByFrame(*this, static_cast<float>(frameDelay_), [this] { Owner().SetPosition(worldPosition_); });
+  AppServices::EngineHost().DelayedCallByFrame(*this, static_cast<float>(frameDelay_),
+                                               [this] { Owner().SetPosition(worldPosition_); });
 }
 
 }  // namespace kivo
