@@ -1,5 +1,6 @@
 // The part of BirdExtensions that concerns the player's records.
 #include "board/birds/bird_extensions.h"
+#include "core/value.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/services/game_services.h"
