@@ -3,6 +3,11 @@
 namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
+void RegisterScreensMetaScreen(ClassRegistry&);
+void RegisterScreensSettingsCommands(ConsoleCommands&);
+void RegisterScreensSettings(ClassRegistry&);
+void RegisterMetaWorldsCommands(ConsoleCommands&);
+void RegisterMetaWorlds(ClassRegistry&);
 void RegisterScreensTutorialCommands(ConsoleCommands&);
 void RegisterScreensTutorial(ClassRegistry&);
 void RegisterDevtoolsCommands(ConsoleCommands&);
@@ -21,6 +26,9 @@ void RegisterEngineMotion(ClassRegistry&);
 
 void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
+  RegisterScreensMetaScreen(classes);
+  RegisterScreensSettings(classes);
+  RegisterMetaWorlds(classes);
   RegisterScreensTutorial(classes);
   RegisterDevtools(classes);
   RegisterScreensModules(classes);
@@ -35,6 +43,8 @@ void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
 
 void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
   // Nor does it here: the console's catalogue decides it.
+  RegisterScreensSettingsCommands(console);
+  RegisterMetaWorldsCommands(console);
   RegisterScreensTutorialCommands(console);
   RegisterDevtoolsCommands(console);
   RegisterServicesGameCommands(console);
