@@ -35,6 +35,14 @@ TEST_F(EconomyTest, OnlyGoldIsCountedAndOnlyChangesWithASourceAreReported) {
   EXPECT_EQ(events[1].At("item_id"), Json("pack"));
 }
 
+TEST_F(EconomyTest, SpendingNeverRefusesForLackOfFunds) {
+  SetCurrency("xp", 10);
+  EXPECT_TRUE(SpendCurrency("xp", 15.5, CurrencyEventData{"level_up", ""}));
+  EXPECT_EQ(GetCurrency("xp"), -5.5);
+  EXPECT_EQ(Stats().totalGoldSpent, 0);
+  EXPECT_EQ(Events("econ_spend").at(0).At("amount"), Json("15"));
+}
+
 TEST_F(EconomyTest, AnUnlimitedCurrencyIsNeverSpent) {
   EXPECT_TRUE(CanAfford("gold", 10));
   EXPECT_FALSE(CanAfford("gold", 10.5));

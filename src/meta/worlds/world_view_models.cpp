@@ -16,6 +16,7 @@ void WorldFollowingViewModel::Initialize(const Value& /*arg*/) {
 
 void WorldsViewModel::Describe(Class<WorldsViewModel>& c) {
   c.Base<ViewModelBase>();
+  c.Field("shownAbroad", &WorldsViewModel::shownAbroad_);
   c.Property("IsDefault", &WorldsViewModel::IsDefault);
   c.Property("Id", &WorldsViewModel::Id);
   c.Action("ChangeWorld", &WorldsViewModel::ChangeWorld);
@@ -31,6 +32,7 @@ void WorldsViewModel::ChangeWorld() {
 
 void WorldsViewModel::OnWorld(const std::string& id) {
   id_ = id;
+  if (shownAbroad_) shownAbroad_->SetActive(!IsDefault());
   OnPropertyChanged("IsDefault", "Id");
 }
 

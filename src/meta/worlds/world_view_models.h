@@ -34,6 +34,7 @@ class WorldsViewModel final : public WorldFollowingViewModel {
  private:
   void OnWorld(const std::string& id) override;
 
+  Ref<Object> shownAbroad_;  // if set, it is hidden in the default world
   std::string id_;
 };
 

@@ -2,21 +2,23 @@
 #pragma once
 
 #include "screens/popups/properties/generic_popup_properties.h"
-#include "screens/popups/ui_views.h"
 #include "ui/framework/ui_popup.h"
 
 namespace kivo {
 
+class Text;
+
 class GenericPopup final : public UIPopup<GenericPopupProperties> {
  public:
-  static void ShowGenericPopupCommand(const std::string& title, const std::string& text,
-                                      const std::string& buttonText) {
-    UIViews::Generic.Show([=](GenericPopupProperties& properties) {
-      properties.title = title;
-      properties.text = text;
-      properties.buttonText = buttonText;
-    });
-  }
+  static void Describe(Class<GenericPopup>& c);
+  static void ShowGenericPopupCommand(const std::string& title, const std::string& text, const std::string& buttonText);
+
+ private:
+  void OnPropertiesSet() override;
+
+  Ref<Text> title_;
+  Ref<Text> text_;
+  Ref<Text> buttonText_;
 };
 
 }  // namespace kivo
