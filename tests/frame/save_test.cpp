@@ -1,0 +1,192 @@
+#include "frame/frame_test.h"
+#include "frame/save/contexts_snapshot.h"
+#include "frame/startup/player_data.h"
+#include "platform/preferences.h"
+
+namespace kivo {
+namespace {
+
+using ConfigManager::GetMetaEntity;
+using ConfigManager::HasMetaEntity;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr const char* kConfig = R"x({
+  "xp": {"CurrencyConfig": {}},
+  "energy": {"CurrencyConfig": {"initialAmount": 5}, "CurrencyRechargeConfig": {}},
+  "robin": {"BirdConfig": {}},
+  "farm": {"FarmConfig": {"buildings": ["well"]}},
+  "well": {"BuildingConfig": {}},
+  "plot": {"PlotConfig": {}},
+  "bakery": {"ProducerConfig": {"initialPurchasedSlots": [true, false]}},
+  "offer": {"TimedOfferConfig": {"createConditionScript": "#OnPlotUnlocked(level: 2)"}},
+  "fair": {"InGameEventConfig": {"startDateEpoch": 1800000000, "duration": 60, "remindDuration": 30,
+                                 "unlockFuncScript": "#OnLevelCompletedEvent(level: 10, worldId: \"default_world\")"}}
+})x";
+
+class SaveTest : public FrameTest {
+ protected:
+  SaveTest() {
+    ConfigManager::LoadJsonData(kConfig);
+    InitializePlayerData(std::nullopt);
+    meta.SetPlayerLevel(7);
+    wheat->setPlant(true);
+    wheat->AddLevel(4);
+    save.SetGameLaunched(true);
+  }
+
+  template <class T>
+  static T OnFile(const std::string& key) {
+    return OpenFile().Get<std::optional<T>>(key).value();
+  }
+  void Reload(const MetaSaveData& record) {
+    meta.DestroyAllEntities();
+    InitializePlayerData(record);
+  }
+  static void PassTime(double seconds) { Singleton<WallClock>().simulated = DateTime::UtcNow().AddSeconds(seconds); }
+
+  SaveService& save = GameServices::Save();
+  MetaContext& meta = MetaCtx();
+  MetaEntityRef wheat = meta.CreateEntity();
+};
+
+TEST_F(SaveTest, ANewGameHasADefaultForEverythingConfigured) {
+  EXPECT_TRUE(meta.isIntro());
+  EXPECT_EQ(meta.world().id, "default_world");
+  EXPECT_EQ(GetMetaEntity("energy")->currency().amount, 5);
+  EXPECT_TRUE(GetMetaEntity("energy")->isCurrencyRechargable());
+  EXPECT_EQ(meta.GetGroup(MetaMatcher::Booster).Count(), 4);
+  EXPECT_TRUE(GetMetaEntity("robin")->isLocked() && GetMetaEntity("well")->isBuilding() &&
+              GetMetaEntity("plot")->isPlot());
+  EXPECT_THAT(GetMetaEntity("bakery")->purchasedSlots().list, ElementsAre(true, false));
+  EXPECT_EQ(GetMetaEntity("offer")->plotUnlockedShopTrigger().level, 2);
+
+  const MetaEntityRef fair = GetMetaEntity("fair");
+  EXPECT_EQ(fair->levelCompletedEventTrigger().level, 10);
+  EXPECT_EQ(fair->eventMetrics().data.teaseDate.UnixSeconds(), 1'800'000'000 - 30);
+  EXPECT_EQ(fair->eventMetrics().data.expireDate.UnixSeconds(), 1'800'000'000 + 59);
+}
+
+TEST_F(SaveTest, ThePlayersStateComesBackFromTheFile) {
+  GetMetaEntity("energy")->ReplaceCurrency(0.1);
+  GetMetaEntity("robin")->setLocked(false);
+  GetMetaEntity("robin")->AddEquipped(1);
+  GetMetaEntity("bakery")->ReplaceProduce({{"bread", 2.5f}});
+  meta.ReplaceSeedRain(3, BoosterState::ACTIVE);
+  meta.stats().data.birdRewardQueue["normal_key"] = {"robin"};
+  meta.purchasedProducts().products["offer"] = {DateTime::UtcNow()};
+  meta.CreateEntity().AddDailyShopProduct("deal", "robin", 20, 3);
+  meta.setPermanentDoubleTap(true);
+  meta.ReplaceCompletedOrder(12);
+  const std::string before = ToJson(MetaSaveData::Create()).Dump();
+  save.SaveAll();
+
+  Reload(OnFile<MetaSaveData>("meta_data"));
+  EXPECT_EQ(ToJson(MetaSaveData::Create()).Dump(), before);
+  EXPECT_THAT(before, HasSubstr(R"({"Currency":{"amount":0.1},"UniqueId":{"id":"energy"}})"));
+  EXPECT_THAT(before, HasSubstr(R"("plants":null,"butterflyEvent":null,"warehouse":null,"playerLevel":0)"));
+  EXPECT_TRUE(GetMetaEntity("energy")->isCurrencyRechargable());
+  EXPECT_FALSE(meta.isIntro() || HasMetaEntity("offer"));
+}
+
+TEST_F(SaveTest, ASaveFollowsChangesOfTheConfiguration) {
+  MetaSaveData record = MetaSaveData::Create();
+  const ComponentMapList retired{Json::Parse(R"({"UniqueId": {"id": "retired"}, "FromTheFuture": {}, "Level": null})")};
+  record.currencies = record.birds = record.buildings = record.producers = record.inGameEvents = retired;
+  Reload(record);
+  EXPECT_FALSE(HasMetaEntity("retired"));
+  for (const char* id : {"energy", "robin", "well", "bakery", "fair"}) EXPECT_TRUE(HasMetaEntity(id)) << id;
+
+  record.birds = {Json::Parse(R"({"Level": {"value": "high"}})")};
+  EXPECT_THAT([&] { Reload(record); }, ThrowsMessage<Error>(HasSubstr("'meta_data' cannot be read: Level")));
+}
+
+TEST_F(SaveTest, TheBoardKeepsItsChosenComponentsInOrderOfCreation) {
+  GameEntity& older = GameCtx().CreateEntity();
+  for (GameEntity* plant : {&GameCtx().CreateEntity(), &older}) {
+    plant->setPlant(true);
+    plant->setBoardObject(true);
+    plant->AddConfigId(plant == &older ? "wheat" : "tomato");
+  }
+  save.SaveAll();
+  EXPECT_FALSE(OpenFile().Has("default_world_board_data"));
+
+  GameCtx().SetLevelSession({.totalFps = INFINITY});
+  save.SaveAll();
+  EXPECT_EQ(ToJson(OnFile<BoardSaveData>("default_world_board_data").objects).Dump(),
+            R"([{"ConfigId":{"id":"wheat"}},{"ConfigId":{"id":"tomato"}}])");
+  EXPECT_NO_THROW(save.CheckWorldRecords("default_world"));
+  EXPECT_THAT(ContextsSnapshot().Take().get(), testing::StartsWith("Game Data: \n{\"0\":{\"BoardObject\":{},"));
+}
+
+TEST_F(SaveTest, ASaveBetweenTwoWorldsLeavesTheOldWorldsRecordAlone) {
+  save.SaveAll();
+  wheat->Destroy();
+  meta.ReplaceCompletedOrder(3);
+  engine.SetFocused(false);
+  EXPECT_EQ(ToJson(OnFile<WorldSaveData>("default_world_world_data").plants).Dump(),
+            R"([{"Level":{"value":4},"Plant":{}}])");
+  EXPECT_EQ(OnFile<MetaSaveData>("meta_data").completedOrder, 3);
+}
+
+TEST_F(SaveTest, OnlyTheTutorialIsSavedBeforeTheLaunchAndAfterAWipe) {
+  const auto savedKeys = [&] {
+    save.SaveAll();
+    save.Save("other", GameSaveData(), true);
+    save.Save("tutorial", GameSaveData(), true);
+    return SqliteDatabase(Singleton<AppInfo>().dataPath / "gameDB").Execute("select Key from DatabaseItem");
+  };
+  save.SetGameLaunched(false);
+  EXPECT_THAT(savedKeys(), ElementsAre(ElementsAre("tutorial")));
+  save.SetGameLaunched(true);
+  EXPECT_EQ(savedKeys().size(), 5u);
+
+  Singleton<Preferences>().SetInt("tutorial_disabled", 1);
+  SaveService::ResetGame();
+  EXPECT_THAT(savedKeys(), ElementsAre(ElementsAre("tutorial")));
+  EXPECT_FALSE(Singleton<Preferences>().HasKey("tutorial_disabled"));
+  EXPECT_TRUE(engine.IsQuitRequested());
+}
+
+TEST_F(SaveTest, SavesAfterFiveMinutesOfPlay) {
+  for (int i = 0; i < 1200; ++i) engine.Step(0.25f);
+  EXPECT_FALSE(OpenFile().Has("meta_data"));
+  Frames();
+  const DateTime saved = DateTime::UtcNow();
+  Frames();
+  EXPECT_EQ(OnFile<MetaSaveData>("meta_data").date, saved);
+}
+
+TEST_F(SaveTest, TimeAwayIsCreditedOnceEvenWhenTheDiskIsFull) {
+  std::vector<float> credited;
+  save.OfflineTimePassed.Connect(save, [&](float seconds) { credited.push_back(seconds); });
+  const auto away = [&](double seconds) {
+    PassTime(100);
+    engine.SetPaused(true);
+    PassTime(seconds);
+    engine.SetPaused(false);
+  };
+  away(600);
+  away(-50);
+  SqliteDatabase(Singleton<AppInfo>().dataPath / "gameDB")
+      .Execute("create trigger fault before insert on DatabaseItem begin select raise(fail, 'disk full'); end");
+  away(30);
+  EXPECT_THAT(credited, ElementsAre(600, 30));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("disk full")));
+}
+
+TEST_F(SaveTest, QuittingWhilePausedKeepsTheTimeAwayAndLaterNoticesAreHarmless) {
+  const DateTime left = DateTime::UtcNow();
+  engine.SetPaused(true);
+  PassTime(3600);
+  meta.ReplaceCompletedOrder(9);
+  GameServices::Destroy();
+  AppServices::Destroy();
+  engine.SetFocused(false);
+  EXPECT_EQ(OnFile<MetaSaveData>("meta_data").completedOrder, 9);
+  EXPECT_EQ(OnFile<MetaSaveData>("meta_data").date, left);
+}
+
+}  // namespace
+}  // namespace kivo
