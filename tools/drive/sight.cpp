@@ -1,6 +1,8 @@
 #include "drive/sight.h"
 
 #include "core/singleton.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/canvas_group.h"
 #include "engine/draw/mask.h"
 #include "engine/input/handlers.h"
@@ -14,9 +16,15 @@ namespace {
 
 constexpr float kFaint = 0.05f;
 
+Vec2 OnScreen(const Object& object, Vec2 localPoint) {
+  if (Canvas::RootOf(object)) return LocalToScreen(object, localPoint);
+  const Rect view = Camera::ViewOf(Camera::Main());
+  return (object.ToWorld(localPoint) - view.min) / view.Size() * Singleton<Screen>().Size();
+}
+
 Rect ScreenRect(const Object& object) {
   const Rect local = object.FindRectangle() ? object.FindRectangle()->LocalRect() : Rect();
-  const Vec2 a = LocalToScreen(object, local.min), b = LocalToScreen(object, local.max);
+  const Vec2 a = OnScreen(object, local.min), b = OnScreen(object, local.max);
   return {glm::min(a, b), glm::max(a, b)};
 }
 
