@@ -51,7 +51,7 @@ class Painter {
   void Draw(const SpriteShape& shape);
   // The stretched sprite, swept clockwise from the top through `amount` of a full turn.
   void DrawPie(const SpriteShape& shape, float amount);
-  // With a `stroke`, the band that far to each side of the glyph's contour.
+  // With a `stroke`, the glyph's outline of that width.
   void DrawGlyph(char32_t code, Vec2 pen, float size, float stroke, const Color& color);
   void DrawRibbon(std::span<const RibbonPoint> points);
 

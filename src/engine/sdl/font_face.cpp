@@ -32,6 +32,38 @@ Bitmap WhiteInk(const Bitmap& bitmap, PixelRect ink) {
   return result;
 }
 
+GlyphBitmap RenderGlyph(TTF_Font* font, char32_t code, int size, int stroke) {
+  TTF_SetFontOutline(font, 0);
+  TTF_SetFontSize(font, size);
+  int minX = 0, maxY = 0;
+  TTF_GlyphMetrics32(font, code, &minX, nullptr, nullptr, &maxY, nullptr);
+  // The library draws a whole line box, grown to hold overhangs and the stroke.
+  const int penX = std::max(-minX, 0) + stroke;
+  const int baseline = std::max(TTF_FontAscent(font), maxY) + stroke;
+
+  TTF_SetFontOutline(font, stroke);
+  const SurfacePtr surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
+  if (!surface) return {};  // a character without width
+  const Bitmap line = ToBitmap(*surface);
+  const PixelRect ink = line.InkBounds();
+  if (ink.width == 0) return {};
+  return {WhiteInk(line, ink), ink.x - 1 - penX, baseline - ink.y + 1};
+}
+
+// Keeps an outline from showing through a fading letter. A rim one pixel wide stays, so that no gap opens between them.
+void ClearBehind(const GlyphBitmap& face, GlyphBitmap& band) {
+  const auto solid = [&](int x, int y) { return face.bitmap.At(x, y).a == 255; };
+  for (int y = 1; y < face.bitmap.Height() - 1; ++y) {
+    for (int x = 1; x < face.bitmap.Width() - 1; ++x) {
+      const int bandX = x + face.left - band.left;
+      const int bandY = y + band.top - face.top;
+      const bool inBand = bandX >= 0 && bandX < band.bitmap.Width() && bandY >= 0 && bandY < band.bitmap.Height();
+      if (inBand && solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1))
+        band.bitmap.At(bandX, bandY).a = 0;
+    }
+  }
+}
+
 }  // namespace
 
 // The library counts its initialisations, so each handle holds one.
@@ -66,22 +98,11 @@ float FontFace::Kerning(char32_t left, char32_t right) const {
 }
 
 GlyphBitmap FontFace::Rasterise(char32_t code, int size, int stroke) {
-  TTF_Font* font = brush_.get();
-  TTF_SetFontOutline(font, 0);
-  TTF_SetFontSize(font, size);
-  int minX = 0, maxY = 0;
-  TTF_GlyphMetrics32(font, code, &minX, nullptr, nullptr, &maxY, nullptr);
-  // The library draws a whole line box, grown to hold overhangs and the stroke.
-  const int penX = std::max(-minX, 0) + stroke;
-  const int baseline = std::max(TTF_FontAscent(font), maxY) + stroke;
-
-  TTF_SetFontOutline(font, stroke);
-  const SurfacePtr surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
-  if (!surface) return {};  // a character without width
-  const Bitmap line = ToBitmap(*surface);
-  const PixelRect ink = line.InkBounds();
-  if (ink.width == 0) return {};
-  return {WhiteInk(line, ink), ink.x - 1 - penX, baseline - ink.y + 1};
+  GlyphBitmap face = RenderGlyph(brush_.get(), code, size, 0);
+  if (stroke == 0) return face;
+  GlyphBitmap band = RenderGlyph(brush_.get(), code, size, stroke);
+  ClearBehind(face, band);
+  return band;
 }
 
 }  // namespace kivo

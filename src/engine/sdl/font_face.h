@@ -25,7 +25,7 @@ class FontFace {
   float Advance(char32_t code) const;
   float Kerning(char32_t left, char32_t right) const;
 
-  // The glyph at `size` pixels to the em; with `stroke`, the band that far to each side of its contour instead.
+  // The glyph at `size` pixels to the em; with `stroke`, its outline of that width instead.
   GlyphBitmap Rasterise(char32_t code, int size, int stroke);
 
  private:

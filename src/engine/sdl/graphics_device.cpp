@@ -6,6 +6,11 @@
 #include "engine/draw/draw_list.h"
 #include "engine/sdl/surface.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The OpenGL driver keeps some memory in its globals, which would look leaked once it is unloaded.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace kivo {
 namespace {
 
