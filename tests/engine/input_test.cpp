@@ -91,6 +91,7 @@ TEST_F(InputTest, AButtonClicksOnlyForAFingerThatEndsOnItWhileItIsInteractable) 
 
   Swipe({-100, 0}, {100, 0}, 5);
   EXPECT_EQ(clicks, 1);
+  Play(1);
   Swipe({199, 99}, {199, 99}, 30);
   EXPECT_EQ(clicks, 2) << "the squash took the edge from under the finger";
 

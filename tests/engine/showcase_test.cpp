@@ -30,5 +30,13 @@ TEST_F(ShowcaseTest, TheKitMakesAWorkingScreen) {
   EXPECT_FALSE(IsOverInterface(Pixel({0, 0})));
 }
 
+TEST_F(ShowcaseTest, AScrollGridFitsThreeCardsToARowOfAWindow) {
+  Show(R"({ "use": "Prefabs/UI/Kit/Window", "set": { "Content": { "children": [
+    { "use": "Prefabs/UI/Kit/ScrollGrid", "set": { "Items": { "children": [
+      { "name": "A" }, { "name": "B" }, { "name": "C" }, { "name": "D" } ] } } } ] } } })");
+  EXPECT_THAT(PlaceOf("C"), IsAt(-PlaceOf("A").x, PlaceOf("A").y));
+  EXPECT_THAT(PlaceOf("D"), IsAt(PlaceOf("A").x, PlaceOf("A").y - 314));
+}
+
 }  // namespace
 }  // namespace kivo

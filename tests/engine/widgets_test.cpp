@@ -79,10 +79,8 @@ struct Numbers : Tracked, IRecycledListSource {
 };
 
 TEST_F(WidgetTest, ARecycledListMakesOnlyTheCellsInView) {
-  RecycledList& list =
-      Show(
-          R"({ "size": [800, 1000], "Image": {}, "children": [{ "name": "Items", "anchor": "fill-top", "pivot": "top" }],
-    "RecycledList": { "content": "Items", "cell": { "size": [10, 280] }, "spacing": 20 } })")
+  RecycledList& list = Show(R"({ "use": "Prefabs/UI/Kit/RecycledList", "anchor": "center", "size": [800, 1000],
+    "with": { "cell": { "size": [10, 280] }, "spacing": 20, "padding": 0 }, "set": { "Viewport": { "margin": 0 } } })")
           .Get<RecycledList>();
   Numbers numbers;
   list.Initialize(numbers);
