@@ -81,7 +81,7 @@ struct Numbers : Tracked, IRecycledListSource {
 TEST_F(WidgetTest, ARecycledListMakesOnlyTheCellsInView) {
   RecycledList& list = Show(R"({ "use": "Prefabs/UI/Kit/RecycledList", "anchor": "center", "size": [800, 1000],
     "with": { "cell": { "size": [10, 280] }, "spacing": 20, "padding": 0 }, "set": { "Viewport": { "margin": 0 } } })")
-          .Get<RecycledList>();
+                           .Get<RecycledList>();
   Numbers numbers;
   list.Initialize(numbers);
   list.JumpToCell(500);
