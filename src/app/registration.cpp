@@ -3,6 +3,7 @@
 namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
+void RegisterBoardField(ClassRegistry&);
 void RegisterScreensMetaScreen(ClassRegistry&);
 void RegisterScreensSettingsCommands(ConsoleCommands&);
 void RegisterScreensSettings(ClassRegistry&);
@@ -26,6 +27,7 @@ void RegisterEngineMotion(ClassRegistry&);
 
 void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
+  RegisterBoardField(classes);
   RegisterScreensMetaScreen(classes);
   RegisterScreensSettings(classes);
   RegisterMetaWorlds(classes);

@@ -1,0 +1,9 @@
+#include "board/field/plot_background_controller.h"
+#include "board/field/scenery.h"
+#include "engine/object/class_registry.h"
+
+namespace kivo {
+
+void RegisterBoardField(ClassRegistry& classes) { classes.Add<Backdrop, Furrows, PlotBackgroundController>(); }
+
+}  // namespace kivo
