@@ -34,7 +34,7 @@ class CameraBoundsSystem final : public ReactiveSystem<GameEntity> {
     const auto& [rectBounds, zoomBounds] = camera.cameraBounds();
     Vec3& position = camera.position().value;  // in place, or this system would trigger itself
     camera.camera().cameraController->SetOrthographicSize(zoomBounds.Clamp(position.z));
-    position = Vec3(Vec2(rectBounds.ClosestPoint(position)), kBoardCameraPosition.z);
+    position = Vec3(Vec2(glm::clamp(position, rectBounds.Min(), rectBounds.Max())), kBoardCameraPosition.z);
   }
 };
 

@@ -1,0 +1,64 @@
+#include "board/loading/board_restoring.h"
+
+#include "board/field/board_extensions.h"
+#include "engine/object/template.h"
+#include "entities/contexts.h"
+#include "frame/config/config_manager.h"
+#include "frame/save/save_data.h"
+#include "meta/worlds/world_extensions.h"
+#include "shop/butterflies/butterfly_event_helper.h"
+
+namespace kivo::BoardRestoring {
+namespace {
+
+std::vector<GameEntityRef> Restore(const SavedEntities& maps) {
+  return maps ? EntitySerializationExtensions::DeserializeGroup(GameCtx(), *maps) : std::vector<GameEntityRef>();
+}
+
+bool LiesOnBoard(GameEntity& entity) { return entity.hasPosition() && BoardGameContextExtensions::IsInBoard(entity.position().value); }
+
+bool GrowsHere(GameEntity& plant) {
+  return plant.hasConfigId() && std::ranges::count(WorldHelper::GetCurrentWorldPlants(), plant.configId().id) > 0;
+}
+
+bool IsStillKnown(GameEntity& pickUp) {
+  if (!pickUp.hasPrefab() || !Template::Find(pickUp.prefab().path)) return false;
+  if (pickUp.hasWorldCurrency()) return ConfigManager::HasConfig(pickUp.worldCurrency().id);
+  return !pickUp.isProduct() || (pickUp.hasConfigId() && ConfigManager::HasConfig(pickUp.configId().id));
+}
+
+bool CanBeFilled(GameEntity& order) {
+  return order.hasOrder() && order.hasUniqueId() && std::ranges::all_of(order.order().requirements.Keys(), ConfigManager::HasConfig);
+}
+
+}  // namespace
+
+void RestoreSession(const BoardSaveData& record) { Restore(record.sessionMetrics); }
+
+void RestorePlants(const BoardSaveData& record) {
+  for (GameEntity& plant : Restore(record.objects)) {
+    plant.setPlant(true);
+    plant.setBoardObject(true);
+    plant.setPlantReadyToCollect(!plant.hasPlantProducing());
+    plant.setDestroyed(!LiesOnBoard(plant) || !GrowsHere(plant));
+  }
+}
+
+void RestoreCollectables(const BoardSaveData& record) {
+  for (GameEntity& pickUp : Restore(record.collectables)) {
+    pickUp.setBoardObject(true);
+    if (pickUp.isButterfly()) pickUp.ReplacePrefab(ButterflyEventHelper::GetPrefabPath());
+    pickUp.setDestroyed(!LiesOnBoard(pickUp) || !IsStillKnown(pickUp));
+  }
+}
+
+int RestoreOrders(const BoardSaveData& record) {
+  int kept = 0;
+  for (GameEntity& order : Restore(record.activeOrders)) {
+    if (CanBeFilled(order)) ++kept;
+    else order.Destroy();  // at once, so that no card is ever made for it
+  }
+  return kept;
+}
+
+}  // namespace kivo::BoardRestoring
