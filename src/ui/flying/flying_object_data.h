@@ -40,6 +40,7 @@ struct FlyingObjectData {
     EndCanvasPosition = ViewportToCanvasPoint(canvasSize, endViewportPosition);
   }
   static Vec2 ViewportToCanvasPoint(Vec2 canvasSize, Vec2 point) { return point * canvasSize - canvasSize * 0.5f; }
+  bool HasTakenOff() const { return instance || isReached; }
 
   // Set by the caller.
   std::string assetPath;

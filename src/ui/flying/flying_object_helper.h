@@ -16,8 +16,9 @@ FlyingObjectModule& Module();
 // For a record of your own making: Module().CreateFlyingObject, without including the module.
 void Launch(FlyingRecord data, bool createPaused = false);
 
-// Where an interface object is on the screen.
+// Where an interface object, or the pointer, is on the screen.
 Vec2 ViewportPointOf(const Object& interfaceObject);
+Vec2 PointerViewportPoint();
 
 // Up to `maxCoins` coins that share `amount` evenly, bound for the currency's target. The module is not told of them.
 std::vector<std::shared_ptr<CurrencyFlyingObjectData>> MakeCoins(const std::string& currency, float amount,
@@ -29,6 +30,7 @@ void CreateCurrencyFlyingObjects(Vec2 startViewportPosition, const std::string& 
 void CreateBirdFlyingObjects(Vec2 pos, const std::string& bird, const std::string& layer = FlyingLayers::kDefault);
 void CreatePlantFlyingObject(Vec2 pos, const std::string& plant, int amount,
                              const std::string& layer = FlyingLayers::kDefault);
+void CreateFlyingText(Vec2 pos, const std::string& text, const std::string& assetPath = FlyingAssets::kText);
 
 // These replace a reward's flying objects. Plants and products are always made paused.
 void CreateFlyingObjects(const RewardDataMap& rewards, bool createPaused);

@@ -1,0 +1,58 @@
+// The kinds that show words or numbers.
+#pragma once
+
+#include "engine/motion/curve.h"
+#include "ui/flying/flying_object.h"
+
+namespace kivo {
+
+class CanvasGroup;
+class Text;
+
+// A short notice that drifts and fades where it starts. It lasts as long as the longer of its curves.
+class TextFlyingObject final : public FlyingObject<TextFlyingObjectData> {
+ public:
+  static void Describe(Class<TextFlyingObject>& c);
+
+ private:
+  Routine Fly(TextFlyingObjectData& data) override;
+  Vec2 KeptOnScreen(Vec2 position) const;
+
+  Ref<Text> text_;
+  Ref<CanvasGroup> canvasGroup_;
+  float movementScale_ = 1;  // canvas units upwards for each unit of the curve
+  Curve movementCurve_;      // both over seconds
+  Curve alphaCurve_;
+};
+
+// Marks the notice of a payment among the text templates.
+class CurrencySpendTextFlyingObject final : public Component {};
+
+// A number that goes straight to its target, which may move.
+class ScoreFlyingObject final : public FlyingObject<ScoreFlyingObjectData> {
+ public:
+  static void Describe(Class<ScoreFlyingObject>& c);
+
+ private:
+  Routine Fly(ScoreFlyingObjectData& data) override;
+
+  Ref<Text> text_;
+  float speed_ = 800;
+  Curve movementCurve_;  // both over the fraction of the flight
+  Curve scaleCurve_;
+};
+
+// A banner that springs up letter by letter where it starts, and leaves the same way.
+class NewAreaTextFlyingObject final : public FlyingObject<TextFlyingObjectData> {
+ public:
+  static void Describe(Class<NewAreaTextFlyingObject>& c);
+
+ private:
+  Routine Fly(TextFlyingObjectData& data) override;
+
+  std::vector<Ref<Text>> textGroup_;
+  Ref<CanvasGroup> canvasGroup_;
+  Ref<Object> confetti_;
+};
+
+}  // namespace kivo
