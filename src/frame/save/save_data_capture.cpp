@@ -1,4 +1,5 @@
 // Which entities, and which of their components, go into each save record.
+#include "board/birds/bird_extensions.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/constants.h"
@@ -67,6 +68,7 @@ void ShopData::Load() const {
 
 MetaSaveData MetaSaveData::Create() {
   MetaContext& meta = MetaCtx();
+  BirdExtensions::SetBirdStats();
   MetaSaveData data;
   data.currencies =
       Capture(MetaMatcher::Currency, {M::Currency, M::CurrencyRecharge, M::UniqueId, M::ExtraEnergyRecharge,

@@ -8,6 +8,9 @@
 #include "frame/save/save_service.h"
 #include "frame/services/app_services.h"
 #include "frame/services/engine_host_service.h"
+#include "board/game/game.h"
+#include "board/input/input_controller.h"
+#include "board/loading/migrate_extensions.h"
 #include "frame/services/game_services.h"
 #include "frame/services/settings.h"
 #include "frame/startup/player_data.h"
@@ -71,6 +74,7 @@ void LoadSaveDataStartupState::Run() {
 void LoadPlayerDataStartupState::Run() {
   const std::optional<MetaSaveData> record = GameServices::Save().LoadMeta();
   InitializePlayerData(record);
+  if (record) MigrateExtensions::MigrateToV14(*record);
   Succeed();
 }
 
@@ -85,7 +89,9 @@ void LoadWorldDataStartupState::Run() {
 }
 
 void StartGameStartupState::Run() {
-  Object::Create("_Game");
+  Object& game = Object::Create("_Game");
+  game.Add<Game>();
+  game.Add<InputController>();
   Succeed();
   SafeArea::RefreshSafeArea();
   GameServices::Save().SetGameLaunched(true);

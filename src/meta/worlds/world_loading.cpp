@@ -2,6 +2,7 @@
 
 #include "entities/contexts.h"
 #include "frame/constants.h"
+#include "board/loading/migrate_extensions.h"
 #include "frame/save/save_service.h"
 #include "frame/services/game_services.h"
 #include "frame/util/dbg.h"
@@ -121,6 +122,7 @@ void InitializeButterflyEvent(const WorldSaveData& record) {
 
 void LoadWorld(const std::string& worldId) {
   std::optional<WorldSaveData> saved = GameServices::Save().LoadWorld(worldId);
+  if (saved) MigrateExtensions::MigrateBeforeWorldInit(*saved);
   const WorldSaveData record = std::move(saved).value_or(WorldSaveData());
 
   MetaCtx().ReplacePlayerLevel(std::max(record.playerLevel, 1));

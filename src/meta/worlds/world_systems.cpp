@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/loading/load_board_system.h"
 #include "frame/save/save_service.h"
 #include "frame/services/app_services.h"
 #include "frame/services/engine_host_service.h"
@@ -124,6 +125,7 @@ WorldSystems::WorldSystems(Contexts& contexts) {
   Add<SwitchWorldSystem>(contexts);
   Add<ExitWorldSystem>(contexts);
   Add<EnterWorldSystem>(contexts);
+  Add<LoadBoardSystem>(contexts);
 }
 
 }  // namespace kivo
