@@ -4,6 +4,11 @@ namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
 void RegisterBoardField(ClassRegistry&);
+void RegisterUiPreview(ClassRegistry&);
+void RegisterUiFlying(ClassRegistry&);
+void RegisterUiViewModels(ClassRegistry&);
+void RegisterUI(ClassRegistry&);
+void RegisterBoard(ClassRegistry&);
 void RegisterScreensMetaScreen(ClassRegistry&);
 void RegisterScreensSettingsCommands(ConsoleCommands&);
 void RegisterScreensSettings(ClassRegistry&);
@@ -28,6 +33,11 @@ void RegisterEngineMotion(ClassRegistry&);
 void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
   RegisterBoardField(classes);
+  RegisterUiPreview(classes);
+  RegisterUiFlying(classes);
+  RegisterUiViewModels(classes);
+  RegisterUI(classes);
+  RegisterBoard(classes);
   RegisterScreensMetaScreen(classes);
   RegisterScreensSettings(classes);
   RegisterMetaWorlds(classes);
