@@ -34,8 +34,8 @@ void Game::OnDestroy() {
   // Whatever goes wrong here, the player's progress is still saved.
   Guarded("tearing the systems down", [this] {
     updateSystems_->TearDown();
-    updateSystems_->DeactivateReactiveSystems();
-    updateSystems_->ClearReactiveSystems();
+    updateSystems_->Deactivate();
+    updateSystems_->Clear();
   });
   GameServices::Save().SaveAll();
   GameServices::Destroy();

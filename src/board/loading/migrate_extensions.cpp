@@ -2,6 +2,7 @@
 
 #include "board/birds/bird_extensions.h"
 #include "core/app_info.h"
+#include "core/singleton.h"
 #include "core/string_utils.h"
 #include "entities/contexts.h"
 #include "frame/constants.h"

@@ -18,6 +18,7 @@ enum class Key {
   End,
   BackQuote,
   F,
+  T,
   F1,
 };
 

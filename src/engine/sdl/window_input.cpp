@@ -26,6 +26,7 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_END: return Key::End;
     case SDLK_BACKQUOTE: return Key::BackQuote;
     case SDLK_f: return Key::F;
+    case SDLK_t: return Key::T;
     case SDLK_F1: return Key::F1;
     default: return Key::None;
   }

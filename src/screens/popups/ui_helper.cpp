@@ -1,5 +1,6 @@
 #include "screens/popups/ui_helper.h"
 
+#include "core/singleton.h"
 #include "engine/draw/canvas_group.h"
 #include "engine/input/input.h"
 #include "entities/contexts.h"

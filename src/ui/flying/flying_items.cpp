@@ -5,8 +5,8 @@
 #include "engine/object/random.h"
 #include "engine/text/text.h"
 #include "entities/contexts.h"
-#include "CONFIG_MANAGER_H"
-#include "SPRITE_LOADER_H"
+#include "frame/config/config_manager.h"
+#include "frame/view/sprite_loader.h"
 #include "ui/preview/object_preview.h"
 
 namespace kivo {

@@ -4,7 +4,7 @@
 #include "engine/object/random.h"
 #include "engine/object/screen.h"
 #include "entities/contexts.h"
-#include "CONFIG_MANAGER_H"
+#include "frame/config/config_manager.h"
 #include "frame/constants.h"
 #include "ui/flying/flying_object_module.h"
 

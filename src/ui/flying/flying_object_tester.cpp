@@ -1,5 +1,6 @@
 #include "ui/flying/flying_object_tester.h"
 
+#include "core/singleton.h"
 #include "engine/input/input.h"
 #include "engine/object/random.h"
 #include "ui/flying/flying_object_helper.h"

@@ -2,8 +2,8 @@
 
 #include "engine/draw/image.h"
 #include "entities/contexts.h"
-#include "CONFIG_MANAGER_H"
-#include "SPRITE_LOADER_H"
+#include "frame/config/config_manager.h"
+#include "frame/view/sprite_loader.h"
 #include "ui/preview/prefab_preview_cache.h"
 
 namespace kivo {
