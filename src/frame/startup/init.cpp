@@ -2,9 +2,11 @@
 
 #include "core/singleton.h"
 #include "engine/object/object.h"
+#include "engine/object/references.h"
 #include "frame/startup/app_load_funnel_event_controller.h"
 #include "frame/startup/script_functions.h"
 #include "frame/startup/startup_states.h"
+#include "ui/viewmodels/status_view_models.h"
 
 namespace kivo {
 namespace {
@@ -14,6 +16,8 @@ struct StartupEvents {
 };
 
 }  // namespace
+
+void Init::Describe(Class<Init>& c) { c.Field("splashScreen", &Init::splashScreen_); }
 
 Signal<>& Init::InitializationCompleted() { return Singleton<StartupEvents>().initializationCompleted; }
 
@@ -53,9 +57,15 @@ void Init::BuildMachine() {
   fsm_.AddTransition(Failed, Success, InitializeAppServices);
 }
 
-void Init::OnProgression(FSMProgressionEventArgs e) { progress_ = e; }
+void Init::OnProgression(FSMProgressionEventArgs e) {
+  progress_ = e;
+  if (!splashScreen_) return;
+  splashScreen_->SetCurrent(e.current);
+  splashScreen_->SetMax(e.max);
+}
 
 void Init::OnCompleted() {
+  if (splashScreen_) splashScreen_->Close();
   InitializationCompleted()();
   AppLoadFunnelEventController::Instance()->AddStep("InitializationCompleted");
 }

@@ -6,8 +6,12 @@
 
 namespace kivo {
 
+class SplashScreenViewModel;
+
 class Init final : public Component {
  public:
+  static void Describe(Class<Init>& c);
+
   // Raised once, after the game object was made but before saving is allowed. Later subscribers are never called.
   static Signal<>& InitializationCompleted();
 
@@ -20,6 +24,7 @@ class Init final : public Component {
   void OnProgression(FSMProgressionEventArgs e);
   void OnCompleted();
 
+  Ref<SplashScreenViewModel> splashScreen_;
   FSM<StartupState, StartupStateEvent> fsm_;
   FSMProgression<StartupState, StartupStateEvent> progression_{fsm_};
   FSMProgressionEventArgs progress_{};

@@ -1,5 +1,6 @@
 #include "ui/flying/flying_object_helper.h"
 
+#include "core/singleton.h"
 #include "engine/input/input.h"
 #include "engine/object/random.h"
 #include "engine/object/screen.h"
@@ -32,13 +33,13 @@ std::shared_ptr<BoardFlyingObjectData> MakeBoardObject(const std::string& object
 
 }  // namespace
 
-FlyingObjectModule& Module() { return UIMODULE(FlyingObjectModule); }
+FlyingObjectModule& Module() { return *UIManager::GetModule<FlyingObjectModule>(); }
 
 void Launch(FlyingRecord data, bool createPaused) { Module().CreateFlyingObject(std::move(data), createPaused); }
 
 Vec2 ViewportPointOf(const Object& interfaceObject) { return Module().WorldToViewportPoint(interfaceObject.Position()); }
 
-Vec2 PointerViewportPoint() { return Singleton<Input>().PointerPosition() / Vec2(Screen::Size()); }
+Vec2 PointerViewportPoint() { return Singleton<Input>().PointerPosition() / Vec2(Singleton<Screen>().Size()); }
 
 std::vector<std::shared_ptr<CurrencyFlyingObjectData>> MakeCoins(const std::string& currency, float amount, int maxCoins) {
   const CurrencyConfigComponent& config = ConfigManager::GetConfig(currency)->currencyConfig();
