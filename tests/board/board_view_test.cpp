@@ -52,7 +52,9 @@ class BoardViewTest : public AppServicesTest {
     Play(1.2f);
   }
 
-  static Vec2 SizeOf(Object& view, std::string_view name) { return view.FindDescendant(name)->Get<SpriteRenderer>().Size(); }
+  static Vec2 SizeOf(Object& view, std::string_view name) {
+    return view.FindDescendant(name)->Get<SpriteRenderer>().Size();
+  }
   static float FenceHeight(Object& view, std::string_view plot) {
     return view.FindDescendant(plot)->FindDescendant("TopRails")->LocalScale().y;
   }
@@ -95,7 +97,8 @@ TEST_F(BoardViewTest, TheWinterBoardShowsItsOneSceneryAtAnyPlotLevel) {
 }
 
 TEST_F(BoardViewTest, TheSeedButtonHurriesTheNextSeedWhileThereIsRoom) {
-  Object& button = Make(R"({ "Canvas": {}, "children": [{ "name": "Seed", "use": "Prefabs/UI/Widgets/SeedButton" }] })").Child(0);
+  Object& button =
+      Make(R"({ "Canvas": {}, "children": [{ "name": "Seed", "use": "Prefabs/UI/Widgets/SeedButton" }] })").Child(0);
   const auto tap = [&] {
     Input& input = Singleton<Input>();
     input.FingerDown(0, LocalToScreen(button, {0, 0}));

@@ -14,7 +14,8 @@ struct ExecuteLevelActionSystem final : ReactiveSystem<GameEntity> {
 
   void Execute(const GameEntities&) override {
     const GameEntities actions = GameCtx().GetGroup(M::LevelAction).Snapshot();
-    const auto first = std::ranges::min_element(actions, {}, [](GameEntity& action) { return action.levelAction().index; });
+    const auto first =
+        std::ranges::min_element(actions, {}, [](GameEntity& action) { return action.levelAction().index; });
     if (first != actions.end()) first->setExecutingLevelAction(true);
   }
 };
@@ -22,7 +23,8 @@ struct ExecuteLevelActionSystem final : ReactiveSystem<GameEntity> {
 // Starts the actions of one kind when their turn has come.
 class LevelActionSystem : public ReactiveSystem<GameEntity> {
  protected:
-  LevelActionSystem(GameContext& game, const auto& kind) : ReactiveSystem(game, M::AllOf(kind, M::ExecutingLevelAction).Added()) {}
+  LevelActionSystem(GameContext& game, const auto& kind)
+      : ReactiveSystem(game, M::AllOf(kind, M::ExecutingLevelAction).Added()) {}
   virtual void Start(GameEntity& action) = 0;
 
  private:
@@ -46,11 +48,12 @@ struct ShowPopupLevelActionSystem final : LevelActionSystem {
 
   void Start(GameEntity& action) override {
     const auto& [id, propertiesUpdate] = action.showPopupLevelAction();
-    listening = UIPopupLayer::OnPopupClose().Connect([this, id = id, running = GameEntityRef(action)](const PopupEventArgs& closed) {
-      if (closed.popupId != id) return;
-      listening.Disconnect();
-      if (running.IsEnabled()) running->Destroy();
-    });
+    listening = UIPopupLayer::OnPopupClose().Connect(
+        [this, id = id, running = GameEntityRef(action)](const PopupEventArgs& closed) {
+          if (closed.popupId != id) return;
+          listening.Disconnect();
+          if (running.IsEnabled()) running->Destroy();
+        });
     UIManager::GetModule<UIControlModule>()->ShowPopup(id, propertiesUpdate);
   }
 

@@ -13,7 +13,9 @@ namespace {
 
 using namespace Constants::Perks;
 
-bool HasPerk(GameEntity& bird, std::string_view perkId) { return ConfigManager::GetConfig(bird)->birdConfig().perkId == perkId; }
+bool HasPerk(GameEntity& bird, std::string_view perkId) {
+  return ConfigManager::GetConfig(bird)->birdConfig().perkId == perkId;
+}
 
 // 0 for a perk that the bird does not have.
 float PerkValue(GameEntity& bird, std::string_view perkId) {
@@ -44,7 +46,8 @@ void GenerateBirdPlant(GameEntity& bird, Vec3 landing) {
                                .goldChance = WorldHelper::IsDefaultWorld() ? PerkValue(bird, GOLD_DROP) : 0});
   plant.ReplacePosition(bird.position().value + Vec3(0, ConfigCtx().birdsConfig().jumpOffset / 2, 0));
   plant.setNewPlant(true);
-  if (!plant.isGoldenSeed() && HasPerk(bird, GOLDEN_SEED_DROP)) plant.setGoldenSeed(EngineRandom().Value() < PerkValue(bird, GOLDEN_SEED_DROP));
+  if (!plant.isGoldenSeed() && HasPerk(bird, GOLDEN_SEED_DROP))
+    plant.setGoldenSeed(EngineRandom().Value() < PerkValue(bird, GOLDEN_SEED_DROP));
 }
 
 }  // namespace

@@ -22,10 +22,13 @@ namespace {
 using M = GameMatcher;
 using BoardGameContextExtensions::IsBoardFull;
 
-void FlyTo(GameEntity& bird, Vec3 target) { MoveExtensions::AddMoveWithSpeed(bird, target, BirdExtensions::GetBirdSpeed(bird)); }
+void FlyTo(GameEntity& bird, Vec3 target) {
+  MoveExtensions::AddMoveWithSpeed(bird, target, BirdExtensions::GetBirdSpeed(bird));
+}
 
 bool IsPlayerOccupied() {
-  return GameServices::Tutorial().IsTutorialActive() || UIManager::GetModule<UIControlModule>()->PopupLayer().HasActivePopup();
+  return GameServices::Tutorial().IsTutorialActive() ||
+         UIManager::GetModule<UIControlModule>()->PopupLayer().HasActivePopup();
 }
 
 // A system over the birds in one state.
@@ -41,14 +44,17 @@ struct BirdWaitSystem final : BirdSystem {
   void Execute() override {
     for (GameEntity& bird : birds_.Snapshot()) {
       const auto [waited, duration] = bird.birdWait();
-      if (waited + Time::Delta() > duration) bird.RemoveBirdWait();
-      else bird.ReplaceBirdWait(waited + Time::Delta(), duration);
+      if (waited + Time::Delta() > duration)
+        bird.RemoveBirdWait();
+      else
+        bird.ReplaceBirdWait(waited + Time::Delta(), duration);
     }
   }
 };
 
 struct BirdCheckSystem final : BirdSystem {
-  explicit BirdCheckSystem(GameContext& game) : BirdSystem(game, M::AllOf(M::Bird, M::BirdWork).NoneOf(M::BirdWait, M::Destroyed)) {}
+  explicit BirdCheckSystem(GameContext& game)
+      : BirdSystem(game, M::AllOf(M::Bird, M::BirdWork).NoneOf(M::BirdWait, M::Destroyed)) {}
 
   void Execute() override {
     for (GameEntity& bird : birds_.Snapshot()) {
@@ -66,7 +72,9 @@ struct BirdCheckSystem final : BirdSystem {
 
 struct BirdSelectSpawnPositionSystem final : BirdSystem {
   explicit BirdSelectSpawnPositionSystem(GameContext& game)
-      : BirdSystem(game, M::AllOf(M::Bird, M::BirdWork).NoneOf(M::BirdSleep, M::BirdSpawn, M::Move, M::BirdWait, M::Destroyed)) {}
+      : BirdSystem(
+            game,
+            M::AllOf(M::Bird, M::BirdWork).NoneOf(M::BirdSleep, M::BirdSpawn, M::Move, M::BirdWait, M::Destroyed)) {}
 
   void Execute() override {
     if (!GameCtx().hasBoard()) return;
@@ -98,7 +106,8 @@ struct BirdSelectSpawnPositionSystem final : BirdSystem {
 
 // Turns the first child of a bird's view the way it flies.
 struct BirdMoveSystem final : BirdSystem {
-  explicit BirdMoveSystem(GameContext& game) : BirdSystem(game, M::AllOf(M::Bird, M::Move, M::View).NoneOf(M::BirdWait, M::Destroyed)) {}
+  explicit BirdMoveSystem(GameContext& game)
+      : BirdSystem(game, M::AllOf(M::Bird, M::Move, M::View).NoneOf(M::BirdWait, M::Destroyed)) {}
 
   void Execute() override {
     for (GameEntity& bird : birds_) {
@@ -118,9 +127,12 @@ struct BirdSpawnSeedSystem final : BirdSystem {
     const bool wasFull = IsBoardFull();  // a bird that loses the last place within this frame still counts its run
     for (GameEntity& bird : birds_.Snapshot()) {
       const auto [hovered, duration] = bird.birdSpawn();
-      if (wasFull) Rest(bird);
-      else if (hovered + Time::Delta() > duration) Drop(bird);
-      else bird.ReplaceBirdSpawn(hovered + Time::Delta(), duration);
+      if (wasFull)
+        Rest(bird);
+      else if (hovered + Time::Delta() > duration)
+        Drop(bird);
+      else
+        bird.ReplaceBirdSpawn(hovered + Time::Delta(), duration);
     }
   }
 
@@ -179,7 +191,9 @@ struct BirdPetSystem final : CollectingInputSystem {
     constexpr float kRadius = 0.01f;
     constexpr int64_t kTicksBetweenHearts = TimeSpan::kTicksPerSecond * 3 / 2;
     GameCtx().fingerEntity()->ReplacePosition(touch.world);
-    GameEntity* const bird = touch.Pick([](GameEntity& entity) { return entity.isBird() && !entity.isDestroyed(); }, kRadius).entities.front();
+    GameEntity* const bird =
+        touch.Pick([](GameEntity& entity) { return entity.isBird() && !entity.isDestroyed(); }, kRadius)
+            .entities.front();
     if (!bird) return;
     const int64_t now = DateTime::Now().Ticks() + DateTime::Now().UtcOffset().ticks;
     int64_t& lastTap = ConfigManager::GetMetaEntity(*bird)->birdStats().data.lastTap;

@@ -79,8 +79,10 @@ void BirdContextUIController::OnShow() {
   GameEntity& bird = *gameEntity_;
   Hold(bird.SubscribeBirdWork(this));
   Hold(bird.SubscribeBirdWorkRemoved(this));
-  if (bird.hasBirdWork()) OnBirdWork(bird, bird.birdWork().current, bird.birdWork().total);
-  else OnBirdWorkRemoved(bird);
+  if (bird.hasBirdWork())
+    OnBirdWork(bird, bird.birdWork().current, bird.birdWork().total);
+  else
+    OnBirdWorkRemoved(bird);
 }
 
 void BirdContextUIController::OnBirdWork(GameEntity&, int current, int total) {

@@ -44,7 +44,9 @@ class BirdViewController final : public GameElementViewController,
   Ref<Animator> animator_;
 };
 
-class BirdContextUIController final : public ContextUIObject, public IBirdWorkListener, public IBirdWorkRemovedListener {
+class BirdContextUIController final : public ContextUIObject,
+                                      public IBirdWorkListener,
+                                      public IBirdWorkRemovedListener {
  public:
   static void Describe(Class<BirdContextUIController>& c);
   void OnBirdWork(GameEntity& entity, int current, int total) override;

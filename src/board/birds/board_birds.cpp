@@ -13,7 +13,9 @@ namespace {
 constexpr float kBirdScale = 0.75f;
 constexpr Vec3 kTakeOffOffset{-1, 1, 0};
 
-GameGroup LiveBirds() { return GameCtx().GetGroup(GameMatcher::AllOf(GameMatcher::Bird).NoneOf(GameMatcher::Destroyed)); }
+GameGroup LiveBirds() {
+  return GameCtx().GetGroup(GameMatcher::AllOf(GameMatcher::Bird).NoneOf(GameMatcher::Destroyed));
+}
 
 }  // namespace
 
@@ -31,8 +33,10 @@ void CreateBird(const std::string& configId) {
   ContextUIExtensions::AddContextUI(bird, Constants::Level::BIRD_CONTEXT_UI);
   bird.AddScale(Vec3(kBirdScale));
   bird.AddPosition(stats.isSleeping ? home : home + kTakeOffOffset);
-  if (stats.isSleeping) bird.setBirdSleep(true);
-  else bird.AddBirdWork(stats.numberOfRun, GetStamina(configId));
+  if (stats.isSleeping)
+    bird.setBirdSleep(true);
+  else
+    bird.AddBirdWork(stats.numberOfRun, GetStamina(configId));
 }
 
 void RemoveBirdFromBoard(const std::string& id) {

@@ -12,7 +12,11 @@ namespace kivo::RarityLook {
 
 inline constexpr float kSoftAlpha = 190 / 255.f;
 
-inline Color ColorOf(ItemRarity rarity) { return ColorUtils::HexToColor(At(Constants::Level::RARITY_COLORS, static_cast<int>(rarity), "The rarities")); }
-inline Sprite BackgroundOf(ItemRarity rarity) { return SpriteLoader::GetSprite(fmt::format("Rarity#{}", static_cast<int>(rarity))); }
+inline Color ColorOf(ItemRarity rarity) {
+  return ColorUtils::HexToColor(At(Constants::Level::RARITY_COLORS, static_cast<int>(rarity), "The rarities"));
+}
+inline Sprite BackgroundOf(ItemRarity rarity) {
+  return SpriteLoader::GetSprite(fmt::format("Rarity#{}", static_cast<int>(rarity)));
+}
 
 }  // namespace kivo::RarityLook

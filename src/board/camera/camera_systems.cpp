@@ -12,7 +12,8 @@ namespace {
 class CameraSizeSystem final : public ReactiveSystem<GameEntity> {
  public:
   explicit CameraSizeSystem(Contexts& contexts)
-      : ReactiveSystem(contexts.game(), GameMatcher::AllOf(GameMatcher::Camera, GameMatcher::OrtographicSize).Added()) {}
+      : ReactiveSystem(contexts.game(), GameMatcher::AllOf(GameMatcher::Camera, GameMatcher::OrtographicSize).Added()) {
+  }
 
  private:
   bool Filter(GameEntity& camera) override { return camera.hasCamera() && camera.hasOrtographicSize(); }
@@ -25,10 +26,14 @@ class CameraSizeSystem final : public ReactiveSystem<GameEntity> {
 class CameraBoundsSystem final : public ReactiveSystem<GameEntity> {
  public:
   explicit CameraBoundsSystem(Contexts& contexts)
-      : ReactiveSystem(contexts.game(), GameMatcher::AllOf(GameMatcher::Camera, GameMatcher::Position, GameMatcher::CameraBounds).Added()) {}
+      : ReactiveSystem(
+            contexts.game(),
+            GameMatcher::AllOf(GameMatcher::Camera, GameMatcher::Position, GameMatcher::CameraBounds).Added()) {}
 
  private:
-  bool Filter(GameEntity& camera) override { return camera.hasCamera() && camera.hasPosition() && camera.hasCameraBounds(); }
+  bool Filter(GameEntity& camera) override {
+    return camera.hasCamera() && camera.hasPosition() && camera.hasCameraBounds();
+  }
   void Execute(const GameEntities& cameras) override {
     GameEntity& camera = cameras.front();
     const auto& [rectBounds, zoomBounds] = camera.cameraBounds();
@@ -43,8 +48,10 @@ struct CameraShakeSystem final : System {
     constexpr float kStrength = 0.075f;
     GameEntity& camera = *GameCtx().cameraEntity();
     if (!camera.hasCameraShake()) return;
-    if ((camera.cameraShake().duration -= Time::Delta()) <= 0) camera.RemoveCameraShake();
-    else camera.cameraShake().position = EngineRandom().InsideUnitCircle() * kStrength;
+    if ((camera.cameraShake().duration -= Time::Delta()) <= 0)
+      camera.RemoveCameraShake();
+    else
+      camera.cameraShake().position = EngineRandom().InsideUnitCircle() * kStrength;
   }
 };
 
@@ -73,7 +80,8 @@ class BirdHouseTrackingSystem final : public System {
     const Rect view = Camera::ViewOf(&camera.camera().cameraController->GetCamera());
     const bool showsBoard = !GameCtx().isMetaFarmState() && camera.position().value == kBoardCameraPosition;
     if (!showsBoard || !MetaCtx().hasDynamicConstants() || std::exchange(view_, view) == view) return;
-    MetaCtx().ReplaceDynamicConstants(BirdExtensions::GetBirdSleepPosition(), MetaCtx().dynamicConstants().metaFarmUnlockLevel);
+    MetaCtx().ReplaceDynamicConstants(BirdExtensions::GetBirdSleepPosition(),
+                                      MetaCtx().dynamicConstants().metaFarmUnlockLevel);
   }
 
  private:

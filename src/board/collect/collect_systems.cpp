@@ -21,7 +21,9 @@ using namespace Constants::Effects;
 
 constexpr float kIconInterval = 0.05f;
 
-Vec2 ViewportPointOf(Vec3 world) { return UIManager::GetModule<UICameraModule>()->Camera().WorldToViewportPoint(world); }
+Vec2 ViewportPointOf(Vec3 world) {
+  return UIManager::GetModule<UICameraModule>()->Camera().WorldToViewportPoint(world);
+}
 
 void Store(const std::string& id, int amount, Vec3 from) {
   WarehouseExtensions::AddToWarehouse(id, amount);
@@ -46,12 +48,15 @@ void FlyToBarn(const std::string& id, Vec3 from, std::function<void()> onReached
 void CreditCoins(const std::string& currencyId, double amount, Vec3 from) {
   constexpr float kCoinScale = 0.5f;
   CurrencyExtensions::AddCurrency(currencyId, amount);
-  FlyingObjectHelper::CreateCurrencyFlyingObjects(ViewportPointOf(from), currencyId, static_cast<float>(std::trunc(amount)),
-                                                  FlyingLayers::kUnderPopups, kCoinScale);
+  FlyingObjectHelper::CreateCurrencyFlyingObjects(ViewportPointOf(from), currencyId,
+                                                  static_cast<float>(std::trunc(amount)), FlyingLayers::kUnderPopups,
+                                                  kCoinScale);
   GameServices::EffectHandler().PlayAudio(PICK_UP_GOLD);
 }
 
-void CreditGold(GameEntity& pickUp) { CreditCoins(Constants::Currency::GOLD, pickUp.gold().value, pickUp.position().value); }
+void CreditGold(GameEntity& pickUp) {
+  CreditCoins(Constants::Currency::GOLD, pickUp.gold().value, pickUp.position().value);
+}
 
 void CreditWorldCurrency(GameEntity& pickUp) {
   const auto& [id, amount] = pickUp.worldCurrency();
@@ -113,12 +118,15 @@ void CollectPickUpSystem::Collect(const Touch& touch) {
 }
 
 CollectGoldSystem::CollectGoldSystem(Contexts& contexts)
-    : CollectPickUpSystem(contexts, [](GameEntity& entity) { return entity.hasGold(); }, CreditGold) {}
+    : CollectPickUpSystem(
+          contexts, [](GameEntity& entity) { return entity.hasGold(); }, CreditGold) {}
 
 CollectWorldCurrencySystem::CollectWorldCurrencySystem(Contexts& contexts)
-    : CollectPickUpSystem(contexts, [](GameEntity& entity) { return entity.hasWorldCurrency(); }, CreditWorldCurrency) {}
+    : CollectPickUpSystem(
+          contexts, [](GameEntity& entity) { return entity.hasWorldCurrency(); }, CreditWorldCurrency) {}
 
 CollectProductSystem::CollectProductSystem(Contexts& contexts)
-    : CollectPickUpSystem(contexts, [](GameEntity& entity) { return entity.isProduct(); }, CreditProduct) {}
+    : CollectPickUpSystem(
+          contexts, [](GameEntity& entity) { return entity.isProduct(); }, CreditProduct) {}
 
 }  // namespace kivo

@@ -33,7 +33,9 @@ class PickUpViewController : public GameElementViewController, public IMoveListe
   static void Describe(Class<PickUpViewController>& c);
   void Show() override;
   void RegisterListeners(GameEntity& entity) override;
-  void OnMove(GameEntity& entity, Vec3, Vec3, const GameEntityRef&, float, float, EaseType, bool) override { UpdateCollider(entity); }
+  void OnMove(GameEntity& entity, Vec3, Vec3, const GameEntityRef&, float, float, EaseType, bool) override {
+    UpdateCollider(entity);
+  }
   void OnMoveRemoved(GameEntity& entity) override { UpdateCollider(entity); }
 
  private:

@@ -9,7 +9,9 @@ namespace kivo {
 
 namespace BoardHelper {
 
-ConfigEntity& GetCurrentBoardConfig() { return *ConfigManager::GetConfig(WorldHelper::GetCurrentWorldConfigEntity().worldConfig().boardId); }
+ConfigEntity& GetCurrentBoardConfig() {
+  return *ConfigManager::GetConfig(WorldHelper::GetCurrentWorldConfigEntity().worldConfig().boardId);
+}
 
 const BoardLevelData& GetBoardLevelData(int currentLevel) {
   const std::vector<BoardLevelData>& levels = GetCurrentBoardConfig().boardConfig().levels;
@@ -18,18 +20,25 @@ const BoardLevelData& GetBoardLevelData(int currentLevel) {
 
 const BoardLevelData& GetCurrentBoardLevel() { return GetBoardLevelData(MetaCtx().playerLevel().currentLevel); }
 float GetCameraSize(int currentLevel) { return GetBoardLevelData(currentLevel).cameraSize; }
-int GetDecreaseSpawnUnlockLevel() { return WorldHelper::IsDefaultWorld() ? ConfigCtx().plantSpawnConfig().decreasedSpawnUnlockLevel : 1; }
+int GetDecreaseSpawnUnlockLevel() {
+  return WorldHelper::IsDefaultWorld() ? ConfigCtx().plantSpawnConfig().decreasedSpawnUnlockLevel : 1;
+}
 
 }  // namespace BoardHelper
 
 namespace BoardGameContextExtensions {
 namespace {
 
-Vec2 RandomPointIn(const Rect& rect) { return {EngineRandom().Range(rect.min.x, rect.max.x), EngineRandom().Range(rect.min.y, rect.max.y)}; }
+Vec2 RandomPointIn(const Rect& rect) {
+  return {EngineRandom().Range(rect.min.x, rect.max.x), EngineRandom().Range(rect.min.y, rect.max.y)};
+}
 
 }  // namespace
 
-GameGroup BoardPlants() { return GameCtx().GetGroup(GameMatcher::AllOf(GameMatcher::Plant, GameMatcher::BoardObject).NoneOf(GameMatcher::Order)); }
+GameGroup BoardPlants() {
+  return GameCtx().GetGroup(
+      GameMatcher::AllOf(GameMatcher::Plant, GameMatcher::BoardObject).NoneOf(GameMatcher::Order));
+}
 bool IsBoardFull() { return BoardPlants().Count() >= GameCtx().boardLimit().amount; }
 Rect BoardRect() { return Rect::Around(GameCtx().boardEntity()->position().value, GameCtx().board().size * 2.f); }
 
@@ -43,7 +52,8 @@ Vec2 GetRandomBoardPosition() { return RandomPointIn(BoardRect()); }
 Vec2 GetRandomBoardPositionForBirdSpawn() {
   constexpr float kSideMargin = 0.5f;
   const Rect board = BoardRect();
-  return RandomPointIn({board.min + Vec2(kSideMargin, ConfigCtx().birdsConfig().spawnOffset), board.max - Vec2(kSideMargin, 0)});
+  return RandomPointIn(
+      {board.min + Vec2(kSideMargin, ConfigCtx().birdsConfig().spawnOffset), board.max - Vec2(kSideMargin, 0)});
 }
 
 Vec2 GetOppositeBoardPosition(GameEntity& entity) {

@@ -7,7 +7,8 @@ namespace kivo {
 // Gives a plant that has come onto the board its view.
 class InitializeBoardObjectSystem final : public ReactiveSystem<GameEntity> {
  public:
-  explicit InitializeBoardObjectSystem(Contexts& contexts) : ReactiveSystem(contexts.game(), GameMatcher::BoardObject.Added()) {}
+  explicit InitializeBoardObjectSystem(Contexts& contexts)
+      : ReactiveSystem(contexts.game(), GameMatcher::BoardObject.Added()) {}
 
  private:
   bool Filter(GameEntity& entity) override;
@@ -17,7 +18,8 @@ class InitializeBoardObjectSystem final : public ReactiveSystem<GameEntity> {
 // Grows the board to the player's new level.
 class UpgradeBoardSystem final : public ReactiveSystem<GameEntity> {
  public:
-  explicit UpgradeBoardSystem(Contexts& contexts) : ReactiveSystem(contexts.game(), GameMatcher::UpgradeBoard.Added()) {}
+  explicit UpgradeBoardSystem(Contexts& contexts)
+      : ReactiveSystem(contexts.game(), GameMatcher::UpgradeBoard.Added()) {}
 
  private:
   bool Filter(GameEntity& request) override { return request.isUpgradeBoard(); }

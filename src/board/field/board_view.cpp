@@ -104,7 +104,8 @@ Routine BoardView::TweenSize(Vec2 newSize) {
 void BoardView::SetSoilSize(Vec2 soilSize) {
   spriteRenderer_->SetSize(soilSize);
   luckySeedHighlight_->SetSize(soilSize * kHighlightScale);
-  for (ParticleSystem* effect : luckySeedVfx_->Owner().FindAllInChildren<ParticleSystem>()) effect->SetShapeSize(soilSize);
+  for (ParticleSystem* effect : luckySeedVfx_->Owner().FindAllInChildren<ParticleSystem>())
+    effect->SetShapeSize(soilSize);
 }
 
 void BoardView::ShowLuckySeed(bool active) {

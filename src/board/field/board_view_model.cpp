@@ -4,10 +4,10 @@
 
 #include "board/field/board_extensions.h"
 #include "board/plants/plant_extensions.h"
+#include "core/singleton.h"
 #include "engine/draw/canvas.h"
 #include "engine/input/input.h"
 #include "engine/object/object.h"
-#include "core/singleton.h"
 #include "frame/services/game_services.h"
 #include "meta/level/player_level_extensions.h"
 #include "meta/worlds/world_extensions.h"

@@ -45,7 +45,9 @@ OrderedMap<std::string, int> MakeableProducts() {
   for (MetaEntity& producer : MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Producer, MetaMatcher::Established))) {
     for (const std::string& id : ConfigManager::GetConfig(producer.uniqueId().id)->producerConfig().products) {
       const auto& product = ConfigManager::GetConfig(id)->productConfig();
-      if (producer.level().value >= product.unlockLevel && MetaCtx().playerLevel().currentLevel >= product.orderUnlockLevelThreshold) weights[id] = 1;
+      if (producer.level().value >= product.unlockLevel &&
+          MetaCtx().playerLevel().currentLevel >= product.orderUnlockLevelThreshold)
+        weights[id] = 1;
     }
   }
   return weights;
@@ -68,7 +70,8 @@ void GenerateProduct(Vec3 startPos, bool isWakeUp) {
 }
 
 void GenerateWorldCurrency(const std::string& currencyId, int amount, Vec3 startPos, bool isWakeUp) {
-  CreatePickUp(ConfigManager::GetConfig(currencyId)->prefab().path, startPos, isWakeUp).AddWorldCurrency(currencyId, amount);
+  CreatePickUp(ConfigManager::GetConfig(currencyId)->prefab().path, startPos, isWakeUp)
+      .AddWorldCurrency(currencyId, amount);
 }
 
 }  // namespace kivo::BoardHelper

@@ -13,9 +13,12 @@ void AbstractInputSystem::Initialize() {
 void AbstractInputSystem::Execute() {
   if (!collector_.Empty()) {
     for (InputEntity& sample : EntityList<InputEntity>(collector_.Take())) {
-      if (sample.isInputDown()) OnDown(sample);
-      else if (sample.isInputUpdate()) OnUpdate(sample);
-      else if (sample.isInputUp()) OnUp(sample);
+      if (sample.isInputDown())
+        OnDown(sample);
+      else if (sample.isInputUpdate())
+        OnUpdate(sample);
+      else if (sample.isInputUp())
+        OnUp(sample);
     }
   }
   OnExecute();

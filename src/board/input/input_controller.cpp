@@ -34,8 +34,10 @@ void InputController::OnFingerDown(const Finger& finger) {
 }
 
 void InputController::OnFingerUpdate(const Finger& finger) {
-  if (currentFinger_ == finger.id) CreateInputEntity(finger).setInputUpdate(true);
-  else if (currentFinger_) EndTouch(finger);
+  if (currentFinger_ == finger.id)
+    CreateInputEntity(finger).setInputUpdate(true);
+  else if (currentFinger_)
+    EndTouch(finger);
 }
 
 void InputController::OnFingerUp(const Finger& finger) {

@@ -18,7 +18,8 @@ Vec3 GetWorldPosition(GameEntity& cameraEntity, Vec2 screenPosition) {
 Vec3 GetWorldPositionWithOffset(GameEntity& cameraEntity, Vec2 screenPosition) {
   constexpr float kReferenceTallness = 16.f / 9;
   const Vec2 screen = Singleton<Screen>().Size();
-  screenPosition.y += screen.y / screen.x / kReferenceTallness * static_cast<float>(ConfigCtx().inputConfig().touchOffset);
+  screenPosition.y +=
+      screen.y / screen.x / kReferenceTallness * static_cast<float>(ConfigCtx().inputConfig().touchOffset);
   return GetWorldPosition(cameraEntity, screenPosition);
 }
 

@@ -15,7 +15,9 @@ std::vector<GameEntityRef> Restore(const SavedEntities& maps) {
   return maps ? EntitySerializationExtensions::DeserializeGroup(GameCtx(), *maps) : std::vector<GameEntityRef>();
 }
 
-bool LiesOnBoard(GameEntity& entity) { return entity.hasPosition() && BoardGameContextExtensions::IsInBoard(entity.position().value); }
+bool LiesOnBoard(GameEntity& entity) {
+  return entity.hasPosition() && BoardGameContextExtensions::IsInBoard(entity.position().value);
+}
 
 bool GrowsHere(GameEntity& plant) {
   return plant.hasConfigId() && std::ranges::count(WorldHelper::GetCurrentWorldPlants(), plant.configId().id) > 0;
@@ -28,7 +30,8 @@ bool IsStillKnown(GameEntity& pickUp) {
 }
 
 bool CanBeFilled(GameEntity& order) {
-  return order.hasOrder() && order.hasUniqueId() && std::ranges::all_of(order.order().requirements.Keys(), ConfigManager::HasConfig);
+  return order.hasOrder() && order.hasUniqueId() &&
+         std::ranges::all_of(order.order().requirements.Keys(), ConfigManager::HasConfig);
 }
 
 }  // namespace
@@ -55,8 +58,10 @@ void RestoreCollectables(const BoardSaveData& record) {
 int RestoreOrders(const BoardSaveData& record) {
   int kept = 0;
   for (GameEntity& order : Restore(record.activeOrders)) {
-    if (CanBeFilled(order)) ++kept;
-    else order.Destroy();  // at once, so that no card is ever made for it
+    if (CanBeFilled(order))
+      ++kept;
+    else
+      order.Destroy();  // at once, so that no card is ever made for it
   }
   return kept;
 }

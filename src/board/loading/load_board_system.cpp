@@ -61,7 +61,8 @@ void InitializeBasics() {
   if (!GameCtx().hasFinger()) CreateFinger();
   if (!GameCtx().hasBoard()) CreateBoard();
   MetaCtx().ReplaceDynamicConstants(BirdExtensions::GetBirdSleepPosition(), FarmExtensions::GetStarUnlockLevel());
-  Resources::Load<UIBasePanels>(WorldHelper::GetCurrentWorldConfigEntity().worldConfig().panelPath)->LoadBasePanels(true);
+  Resources::Load<UIBasePanels>(WorldHelper::GetCurrentWorldConfigEntity().worldConfig().panelPath)
+      ->LoadBasePanels(true);
   AppServices::Audio().PlayMusic(Constants::Effects::BOARD_MUSIC);
 }
 
@@ -74,13 +75,16 @@ void CatchUp(const BoardSaveData& record, bool isSwitch) {
 }
 
 void OrderCheck(const BoardSaveData& record) {
-  for (int open = BoardRestoring::RestoreOrders(record); open < kOpenOrders; ++open) GameCtx().CreateEntity().setGenerateOrder(true);
+  for (int open = BoardRestoring::RestoreOrders(record); open < kOpenOrders; ++open)
+    GameCtx().CreateEntity().setGenerateOrder(true);
 }
 
 void BringOutBirds() {
   for (MetaEntity& bird : MetaCtx().GetGroup(MetaMatcher::Bird).Snapshot()) {
-    if (bird.hasEquipped()) BirdExtensions::CreateBird(bird.uniqueId().id);
-    else BirdExtensions::RequestEquip(bird);
+    if (bird.hasEquipped())
+      BirdExtensions::CreateBird(bird.uniqueId().id);
+    else
+      BirdExtensions::RequestEquip(bird);
   }
 }
 
@@ -98,7 +102,8 @@ void InitializeBoardElements(const std::string& worldId, bool isSwitch) {
   BoardRestoring::RestoreCollectables(record);
   if (saved) CatchUp(record, isSwitch);
 
-  if (!GameServices::Tutorial().IsStepCompleted("swipe_1")) GameCtx().ReplaceSpawnPlantTimer(kFirstSwipePlants * spawnTime);
+  if (!GameServices::Tutorial().IsStepCompleted("swipe_1"))
+    GameCtx().ReplaceSpawnPlantTimer(kFirstSwipePlants * spawnTime);
   OrderCheck(record);
   BringOutBirds();
   TutorialEvents::GameStarted.SendEvent();

@@ -41,7 +41,9 @@ bool IsOlder(const GameSaveData& record, std::string_view version) {
 }
 
 void LogCheck(const GameSaveData& record) {
-  Dbg::Log(fmt::format("Migration check loaded version is {0}, new Version:{1}", record.appVersion, Singleton<AppInfo>().version), "00BFFF");
+  Dbg::Log(fmt::format("Migration check loaded version is {0}, new Version:{1}", record.appVersion,
+                       Singleton<AppInfo>().version),
+           "00BFFF");
 }
 
 MetaGroup OwnedBirds() { return MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Bird).NoneOf(MetaMatcher::Locked)); }
@@ -64,7 +66,8 @@ void MigrateMetaDataToV0_12_0(WorldSaveData& record) {
   if (record.worldId != DEFAULT_WORLD) return;
   SkipLesson(record, "chest_open", BirdExtensions::GetBirdUnlockLevel());
   if (OwnedBirds().Empty() || record.playerLevel > kOldBirdLessonsEnd) return;
-  for (const char* flowId : {"seed_bird", "unlock_bird", "wake_up_bird"}) GameServices::Tutorial().SetFlowCompleted(flowId);
+  for (const char* flowId : {"seed_bird", "unlock_bird", "wake_up_bird"})
+    GameServices::Tutorial().SetFlowCompleted(flowId);
 }
 
 void MigrateMetaDataToV0_13_0(WorldSaveData& record) {
@@ -116,8 +119,9 @@ void MigrateToV14(const MetaSaveData& record) {
   Dbg::Log("Migrate to world change version(14)", "FFA500");
   MetaCtx().stats().data.defaultWorldLevel = record.playerLevel;
   if (record.playerLevel >= kOldTopLevel) CurrencyExtensions::SetCurrency(XP, 0);
-  Store(SaveService::WorldKey(DEFAULT_WORLD), WorldSaveData{record, DEFAULT_WORLD, record.plants, record.butterflyEvent, record.warehouse,
-                                                            record.playerLevel, CurrencyExtensions::GetCurrency(XP)});
+  Store(SaveService::WorldKey(DEFAULT_WORLD),
+        WorldSaveData{record, DEFAULT_WORLD, record.plants, record.butterflyEvent, record.warehouse, record.playerLevel,
+                      CurrencyExtensions::GetCurrency(XP)});
   if (std::optional<BoardSaveData> board = GameServices::Save().Load<BoardSaveData>("board_data")) {
     static_cast<GameSaveData&>(*board) = record;
     Store(SaveService::BoardKey(DEFAULT_WORLD), *board);

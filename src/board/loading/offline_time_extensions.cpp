@@ -13,7 +13,9 @@ using M = MetaMatcher;
 
 constexpr float kRunSeconds = 5;
 
-int RunsLeft(MetaEntity& bird) { return BirdExtensions::GetStamina(bird.uniqueId().id) - bird.birdStats().data.numberOfRun; }
+int RunsLeft(MetaEntity& bird) {
+  return BirdExtensions::GetStamina(bird.uniqueId().id) - bird.birdStats().data.numberOfRun;
+}
 
 // Every bird that is awake makes one run, or falls asleep if it has none left. Gives the number of runs.
 int RunCycle(const MetaGroup& birds) {
@@ -31,7 +33,8 @@ int RunCycle(const MetaGroup& birds) {
 void SleepFor(float offlineTime, int cycles) {
   MetaEntity& tracker = *MetaCtx().birdsSleepTimerEntity();
   const bool wasSleeping = tracker.birdsSleepState().value == SleepState::SLEEPING;
-  tracker.ReplaceBirdsSleepTimer(offlineTime + (wasSleeping ? tracker.birdsSleepTimer().value : -kRunSeconds * static_cast<float>(cycles)));
+  tracker.ReplaceBirdsSleepTimer(
+      offlineTime + (wasSleeping ? tracker.birdsSleepTimer().value : -kRunSeconds * static_cast<float>(cycles)));
   if (!wasSleeping) tracker.ReplaceBirdsSleepState(SleepState::SLEEPING);
 }
 
@@ -75,7 +78,8 @@ void ProducersOfflineTime(float offlineTime) {
 void EventsOfflineTime(float offlineTime) {
   if (!MetaCtx().hasButterflyEvent()) return;
   const auto [timer, state] = MetaCtx().butterflyEvent();
-  if (state == ButterflyEventState::ACTIVE || state == ButterflyEventState::COMPLETED) MetaCtx().ReplaceButterflyEvent(timer + offlineTime, state);
+  if (state == ButterflyEventState::ACTIVE || state == ButterflyEventState::COMPLETED)
+    MetaCtx().ReplaceButterflyEvent(timer + offlineTime, state);
 }
 
 void PlantsOfflineTime(float offlineTime, float spawnCredit) {
@@ -97,12 +101,14 @@ void AddOfflineTime(float worldSeconds, float sharedSeconds) {
   if (!(worldSeconds > 0)) return;
   EventsOfflineTime(worldSeconds);
   PlantsOfflineTime(worldSeconds, spawnCredit);
-  Dbg::Log(fmt::format("World id:{0} IsSwitched:{1} => Adding offline time: {2} tempOfflineTime:{3}", MetaCtx().world().id,
-                       !(sharedSeconds > 0), worldSeconds, spawnCredit), "FFC0CB");
+  Dbg::Log(fmt::format("World id:{0} IsSwitched:{1} => Adding offline time: {2} tempOfflineTime:{3}",
+                       MetaCtx().world().id, !(sharedSeconds > 0), worldSeconds, spawnCredit),
+           "FFC0CB");
 }
 
 void SyncBirds() {
-  for (GameEntity& bird : GameCtx().GetGroup(GameMatcher::AllOf(GameMatcher::Bird).NoneOf(GameMatcher::Destroyed)).Snapshot()) {
+  for (GameEntity& bird :
+       GameCtx().GetGroup(GameMatcher::AllOf(GameMatcher::Bird).NoneOf(GameMatcher::Destroyed)).Snapshot()) {
     const BirdStatsData& stats = ConfigManager::GetMetaEntity(bird)->birdStats().data;
     if (!stats.isSleeping) {
       if (bird.hasBirdWork()) bird.ReplaceBirdWork(stats.numberOfRun, bird.birdWork().total);

@@ -20,7 +20,8 @@ void AddMoveWithSpeed(GameEntity& entity, Vec3 target, float speed, float maxDur
   if (entity.hasPosition()) AddMove(entity, target, TravelTime(entity, target, speed, maxDuration), easeType, bezier);
 }
 
-void AddMoveWithSpeed(GameEntity& entity, GameEntity& target, Vec3 offset, float speed, float maxDuration, EaseType easeType, bool bezier) {
+void AddMoveWithSpeed(GameEntity& entity, GameEntity& target, Vec3 offset, float speed, float maxDuration,
+                      EaseType easeType, bool bezier) {
   if (!entity.hasPosition() || !target.hasPosition()) return;
   const float duration = TravelTime(entity, target.position().value, speed, maxDuration);
   entity.ReplaceMove(entity.position().value, offset, target, duration, 0, easeType, bezier);

@@ -29,8 +29,10 @@ void MoveSystem::Execute() {
     const std::optional<Vec3> target = TargetOf(move);
     const bool goesOn = target && move.currentDuration + Time::Delta() < move.duration;
     if (target) mover.ReplacePosition(goesOn ? PointOnTheWay(move, *target) : *target);
-    if (goesOn) move.currentDuration += Time::Delta();
-    else mover.RemoveMove();
+    if (goesOn)
+      move.currentDuration += Time::Delta();
+    else
+      mover.RemoveMove();
   }
 }
 

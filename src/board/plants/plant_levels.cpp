@@ -23,10 +23,16 @@ T ForLevel(const std::vector<T>& table, int level, std::string_view what) {
 
 }  // namespace
 
-int GetHarvestAmount(MetaEntity& plant) { return ForLevel(ConfigOf(plant.uniqueId().id).harvestYields, plant.level().value, "harvestYields"); }
-double GetPlantUpgradePrice(const std::string& id) { return ForLevel(ConfigOf(id).upgradeCosts, LevelOf(id), "upgradeCosts"); }
+int GetHarvestAmount(MetaEntity& plant) {
+  return ForLevel(ConfigOf(plant.uniqueId().id).harvestYields, plant.level().value, "harvestYields");
+}
+double GetPlantUpgradePrice(const std::string& id) {
+  return ForLevel(ConfigOf(id).upgradeCosts, LevelOf(id), "upgradeCosts");
+}
 bool IsMaxedOut(const std::string& id) { return LevelOf(id) > std::ssize(ConfigOf(id).upgradeCosts); }
-bool IsPlotMaxedOut(const std::string& id) { return LevelOf(id) >= PlotExtensions::GetCurrentPlotConfig().plotConfig().maxPlantLevel; }
+bool IsPlotMaxedOut(const std::string& id) {
+  return LevelOf(id) >= PlotExtensions::GetCurrentPlotConfig().plotConfig().maxPlantLevel;
+}
 
 bool CanUpgrade(const std::string& id) {
   const MetaEntityRef plant = MetaCtx().GetEntityWithUniqueId(id);
@@ -38,7 +44,8 @@ bool CanUpgradeAny() { return std::ranges::any_of(WorldHelper::GetCurrentWorldPl
 
 bool TryUpgrade(const std::string& id) {
   if (!CanUpgrade(id)) return false;
-  CurrencyExtensions::SpendCurrency(WorldHelper::GetCurrentWorldCurrency(), GetPlantUpgradePrice(id), CurrencyEventData{"upgrade_plant", id});
+  CurrencyExtensions::SpendCurrency(WorldHelper::GetCurrentWorldCurrency(), GetPlantUpgradePrice(id),
+                                    CurrencyEventData{"upgrade_plant", id});
   ConfigManager::GetMetaEntity(id)->ReplaceLevel(LevelOf(id) + 1);
   GameServices::AnalyticsHandler().SendUpgradePlantEvent(id, LevelOf(id));
   TutorialEvents::PlantUpgraded.SendEvent();

@@ -31,7 +31,8 @@ GameEntity& CreatePlant(const std::string& id, Vec2 position) {
   plant.AddPosition({position, 0});
   plant.AddPlantProducing(timeToGrow, 0);
   plant.setPlant(true);
-  plant.setGoldenSeed(EngineRandom().Value() < BoardHelper::GetCurrentBoardLevel().goldenSeedChance || IsLuckySeedActive());
+  plant.setGoldenSeed(EngineRandom().Value() < BoardHelper::GetCurrentBoardLevel().goldenSeedChance ||
+                      IsLuckySeedActive());
   plant.setLuckySeedPlant(IsLuckySeedActive());
   AddSupply(id);
   return plant;

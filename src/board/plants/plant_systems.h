@@ -18,7 +18,8 @@ class SpawnPlantSystem final : public System {
 class ProducePlantSystem final : public System {
  public:
   explicit ProducePlantSystem(Contexts& contexts)
-      : growing_(contexts.game().GetGroup(GameMatcher::AllOf(GameMatcher::PlantProducing).NoneOf(GameMatcher::Destroyed))) {}
+      : growing_(
+            contexts.game().GetGroup(GameMatcher::AllOf(GameMatcher::PlantProducing).NoneOf(GameMatcher::Destroyed))) {}
 
   void Execute() override;
 

@@ -23,7 +23,8 @@ void BoardTileBaseView::Describe(Class<BoardTileBaseView>& c) { c.Field("contain
 
 void BoardTileBaseView::Show() {
   GameElementViewController::Show();
-  Object& look = EngineObjectPool::Instance().GetObject(Template::Load(ConfigManager::GetConfig(*gameEntity_)->prefab().path));
+  Object& look =
+      EngineObjectPool::Instance().GetObject(Template::Load(ConfigManager::GetConfig(*gameEntity_)->prefab().path));
   currentGameObject_ = look;
   look.SetParent(&*container_);
   look.SetLocalPosition(Vec3());
@@ -62,16 +63,20 @@ void PlantView::Describe(Class<PlantView>& c) {
 void PlantView::Show(GameEntity& entity) {
   goldenSeedGlow_->SetActive(entity.isGoldenSeed());
   goldenSparkles_->SetActive(entity.isGoldenSeed());
-  groundSprite_->SetSprite(SpriteLoader::GetSprite(entity.isGoldenSeed() ? "PlantCommon#GrassGold" : "PlantCommon#Grass"));
+  groundSprite_->SetSprite(
+      SpriteLoader::GetSprite(entity.isGoldenSeed() ? "PlantCommon#GrassGold" : "PlantCommon#Grass"));
   plantSprite_->SetSortingOrder(ConfigManager::GetConfig(entity)->plantConfig().sortingLayer + kPlantOrder);
   ripening_ = entity.SubscribePlantReadyToCollect(this);
   growth_ = entity.SubscribePlantProducing(this);
   ground_->SetLocalScale(startScale_);
   OnPlantReadyToCollect(entity);
 
-  if (entity.hasBirdGeneratedPlant()) StartRoutine(MoveSeed(entity));
-  else if (entity.isNewPlant()) StartRoutine(Drop(entity));
-  else Land();
+  if (entity.hasBirdGeneratedPlant())
+    StartRoutine(MoveSeed(entity));
+  else if (entity.isNewPlant())
+    StartRoutine(Drop(entity));
+  else
+    Land();
 }
 
 void PlantView::Hide(GameEntity&) {
@@ -88,7 +93,9 @@ void PlantView::OnPlantReadyToCollect(GameEntity& entity) {
   AnimateScale(readyCurve_);
 }
 
-void PlantView::OnPlantProducing(GameEntity&, float time, float currentTime) { ground_->SetLocalScale(Lerp(startScale_, endScale_, currentTime / time)); }
+void PlantView::OnPlantProducing(GameEntity&, float time, float currentTime) {
+  ground_->SetLocalScale(Lerp(startScale_, endScale_, currentTime / time));
+}
 
 void PlantView::ShowSeed(GameEntity& entity, bool rainTrail, bool luckyTrail) {
   scaling_.Stop();
@@ -106,7 +113,8 @@ Routine PlantView::Drop(GameEntityRef entity) {
   };
   place(kFallHeight);
   seed_->SetLocalScale(kSeedScale);
-  ShowSeed(*entity, MetaCtx().hasSeedRain() && MetaCtx().seedRain().state == BoosterState::ACTIVE, entity->isLuckySeedPlant());
+  ShowSeed(*entity, MetaCtx().hasSeedRain() && MetaCtx().seedRain().state == BoosterState::ACTIVE,
+           entity->isLuckySeedPlant());
   for (float t = 0; t < kFallSeconds; t += Time::Delta()) {
     place(kFallHeight * (1 - t / kFallSeconds));
     co_await NextFrame();

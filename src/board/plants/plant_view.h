@@ -30,7 +30,10 @@ class BoardTileBaseView final : public GameElementViewController {
 };
 
 // The seed falls, the sprout grows, and the ripe plant pops up.
-class PlantView final : public Component, public IBoardObjectView, public IPlantReadyToCollectListener, public IPlantProducingListener {
+class PlantView final : public Component,
+                        public IBoardObjectView,
+                        public IPlantReadyToCollectListener,
+                        public IPlantProducingListener {
  public:
   static void Describe(Class<PlantView>& c);
   void Show(GameEntity& entity) override;

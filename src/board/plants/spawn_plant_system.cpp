@@ -16,7 +16,8 @@ using namespace BoardGameContextExtensions;
 
 // The last place stays free until the player has learnt to swipe, so that the seed button can be shown working.
 bool IsLastPlaceHeldBack() {
-  return BoardPlants().Count() + 1 >= GameCtx().boardLimit().amount && !GameServices::Tutorial().IsFlowCompleted("swipe");
+  return BoardPlants().Count() + 1 >= GameCtx().boardLimit().amount &&
+         !GameServices::Tutorial().IsFlowCompleted("swipe");
 }
 
 std::string GetPlant() {
@@ -28,8 +29,10 @@ std::string GetPlant() {
 void GeneratePlant(Vec2 position, float headStart) {
   GameEntity& plant = PlantExtensions::CreatePlant(GetPlant(), position);
   plant.setNewPlant(true);
-  if (headStart < 0) ++GameCtx().levelSession().metrics.plantSpawned;
-  else plant.plantProducing().currentTime += headStart;
+  if (headStart < 0)
+    ++GameCtx().levelSession().metrics.plantSpawned;
+  else
+    plant.plantProducing().currentTime += headStart;
 }
 
 void SparkleSeedButton() {

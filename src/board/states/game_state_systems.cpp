@@ -11,7 +11,9 @@ using M = GameMatcher;
 
 GameEntityRef Active() { return GameCtx().activeGameStateEntity(); }
 GameEntityRef Requested() { return GameCtx().changeGameStateEntity(); }
-auto ReadyToEnter() { return M::AllOf(M::ChangeGameState, M::OnEnteringGameState).NoneOf(M::GameStateTransition).Added(); }
+auto ReadyToEnter() {
+  return M::AllOf(M::ChangeGameState, M::OnEnteringGameState).NoneOf(M::GameStateTransition).Added();
+}
 
 void Begin(GameEntity& state, void (GameEntity::*setPhase)(bool), const char* phase) {
   (state.*setPhase)(true);
@@ -25,7 +27,8 @@ auto EndTransitionOf(GameEntityRef state) {
 }
 
 struct UpdateActiveGameStateSystem final : ReactiveSystem<GameEntity> {
-  explicit UpdateActiveGameStateSystem(GameContext& game) : ReactiveSystem(game, M::AllOf(M::ChangeGameState, M::OnEnteredGameState).Added()) {}
+  explicit UpdateActiveGameStateSystem(GameContext& game)
+      : ReactiveSystem(game, M::AllOf(M::ChangeGameState, M::OnEnteredGameState).Added()) {}
   bool Filter(GameEntity& state) override { return state.isOnEnteredGameState() && state.isChangeGameState(); }
   void Execute(const GameEntities& states) override {
     if (const GameEntityRef old = Active()) old->Destroy();
@@ -38,7 +41,8 @@ struct UpdateActiveGameStateSystem final : ReactiveSystem<GameEntity> {
 };
 
 struct CompleteEnteringNewGameStateSystem final : ReactiveSystem<GameEntity> {
-  explicit CompleteEnteringNewGameStateSystem(GameContext& game) : ReactiveSystem(game, {ReadyToEnter(), M::OnExitedGameState.Added()}) {}
+  explicit CompleteEnteringNewGameStateSystem(GameContext& game)
+      : ReactiveSystem(game, {ReadyToEnter(), M::OnExitedGameState.Added()}) {}
   bool Filter(GameEntity&) override { return !Active() || Active()->isOnExitedGameState(); }
   void Execute(const GameEntities&) override { Begin(*Requested(), &GameEntity::setOnEnteredGameState, "Entered"); }
 };
@@ -50,7 +54,8 @@ struct CompleteExitingActiveGameStateSystem final : ReactiveSystem<GameEntity> {
 };
 
 struct StartEnteringNewGameStateSystem final : ReactiveSystem<GameEntity> {
-  explicit StartEnteringNewGameStateSystem(GameContext& game) : ReactiveSystem(game, {M::ChangeGameState.Added(), M::OnExitingGameState.Added()}) {}
+  explicit StartEnteringNewGameStateSystem(GameContext& game)
+      : ReactiveSystem(game, {M::ChangeGameState.Added(), M::OnExitingGameState.Added()}) {}
   bool Filter(GameEntity&) override { return Requested() && (!Active() || Active()->isOnExitingGameState()); }
   void Execute(const GameEntities&) override { Begin(*Requested(), &GameEntity::setOnEnteringGameState, "Entering"); }
 };
@@ -62,13 +67,15 @@ struct StartExitingActiveGameStateSystem final : ReactiveSystem<GameEntity> {
 };
 
 struct EnteringTransitionGameStateSystem final : ReactiveSystem<GameEntity> {
-  explicit EnteringTransitionGameStateSystem(GameContext& game) : ReactiveSystem(game, M::AllOf(M::TransitionGameState, M::OnEnteringGameState).Added()) {}
+  explicit EnteringTransitionGameStateSystem(GameContext& game)
+      : ReactiveSystem(game, M::AllOf(M::TransitionGameState, M::OnEnteringGameState).Added()) {}
   bool Filter(GameEntity& state) override { return state.hasTransitionGameState() && state.isOnEnteringGameState(); }
   void Execute(const GameEntities& states) override { Curtain().AnimateAppear(EndTransitionOf(states.front())); }
 };
 
 struct EnteredTransitionGameStateSystem final : ReactiveSystem<GameEntity> {
-  explicit EnteredTransitionGameStateSystem(GameContext& game) : ReactiveSystem(game, M::AllOf(M::TransitionGameState, M::OnEnteredGameState).Added()) {}
+  explicit EnteredTransitionGameStateSystem(GameContext& game)
+      : ReactiveSystem(game, M::AllOf(M::TransitionGameState, M::OnEnteredGameState).Added()) {}
   bool Filter(GameEntity& state) override { return state.hasTransitionGameState() && state.isOnEnteredGameState(); }
   void Execute(const GameEntities& states) override {
     const GameEntityRef next = states.front().transitionGameState().nextGameStateEntity;

@@ -27,7 +27,8 @@ struct LoadSceneSystem final : ReactiveSystem<GameEntity> {
 };
 
 struct UnloadSceneSystem final : ReactiveSystem<GameEntity> {
-  explicit UnloadSceneSystem(GameContext& game) : ReactiveSystem(game, M::AllOf(M::Scene, M::UnloadScene).NoneOf(M::SceneLoading).Added()) {}
+  explicit UnloadSceneSystem(GameContext& game)
+      : ReactiveSystem(game, M::AllOf(M::Scene, M::UnloadScene).NoneOf(M::SceneLoading).Added()) {}
   bool Filter(GameEntity& request) override { return request.isSceneLoaded(); }
 
   void Execute(const GameEntities& requests) override {

@@ -26,7 +26,8 @@ void ContextUIExtensions::RemoveContextUI(GameEntity& owner, const std::string& 
 }
 
 bool ContextUIExtensions::HasContextUI(GameEntity& owner, const std::string& path) {
-  return owner.hasAssignedContextUIs() && std::ranges::count(owner.assignedContextUIs().data, path, &ContextUIData::pathToPrefab) > 0;
+  return owner.hasAssignedContextUIs() &&
+         std::ranges::count(owner.assignedContextUIs().data, path, &ContextUIData::pathToPrefab) > 0;
 }
 
 void ContextUIObject::Show(GameEntity& owner) {
@@ -46,7 +47,9 @@ void ContextUIObject::RePosition(Vec2 viewportPoint) {
   Owner().SetLocalPosition(Owner().Parent()->Rectangle().LocalRect().PointAt(viewportPoint));
 }
 
-void ContextUIAnchorObject::Describe(Class<ContextUIAnchorObject>& c) { c.Field("position", &ContextUIAnchorObject::position_); }
+void ContextUIAnchorObject::Describe(Class<ContextUIAnchorObject>& c) {
+  c.Field("position", &ContextUIAnchorObject::position_);
+}
 void ContextUIAnchorObject::RegisterListeners(GameEntity& entity) { entity.ReplaceContextUIAnchor(position_); }
 
 }  // namespace kivo

@@ -35,7 +35,9 @@ void Disappear(GameEntity& widget) {
 
 ContextUISystem::ContextUISystem(Contexts& contexts)
     : owners_(contexts.game().GetGroup(M::AllOf(M::AssignedContextUIs).NoneOf(M::Destroyed, M::DestroyView))) {
-  const auto watch = [&](Collector& collector, const auto& matcher) { collector.Watch(contexts.game(), matcher.Filter(), GroupEvent::Added); };
+  const auto watch = [&](Collector& collector, const auto& matcher) {
+    collector.Watch(contexts.game(), matcher.Filter(), GroupEvent::Added);
+  };
   watch(movedOwners_, M::AllOf(M::AssignedContextUIs, M::Position).NoneOf(M::Destroyed, M::DestroyView));
   watch(goneOwners_, M::AllOf(M::AssignedContextUIs).AnyOf(M::Destroyed, M::DestroyView));
   watch(goneWidgets_, M::AllOf(M::ContextUIObject, M::ActiveContextUIView).AnyOf(M::Destroyed, M::DestroyView));

@@ -1,5 +1,8 @@
 #include "frame/startup/startup_states.h"
 
+#include "board/game/game.h"
+#include "board/input/input_controller.h"
+#include "board/loading/migrate_extensions.h"
 #include "core/app_info.h"
 #include "engine/object/object.h"
 #include "engine/object/time.h"
@@ -8,9 +11,6 @@
 #include "frame/save/save_service.h"
 #include "frame/services/app_services.h"
 #include "frame/services/engine_host_service.h"
-#include "board/game/game.h"
-#include "board/input/input_controller.h"
-#include "board/loading/migrate_extensions.h"
 #include "frame/services/game_services.h"
 #include "frame/services/settings.h"
 #include "frame/startup/player_data.h"

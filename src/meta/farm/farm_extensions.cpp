@@ -19,7 +19,9 @@ bool PaysStars(const ScriptFunction& reward) {
 int GetStarUnlockLevel() {
   if (!WorldHelper::IsDefaultWorld()) return 1;
   int level = 1;
-  while (level < PlayerLevelHelper::GetTotalLevel() && std::ranges::none_of(PlayerLevelHelper::GetLevelData(level).rewardFunctions, PaysStars)) ++level;
+  while (level < PlayerLevelHelper::GetTotalLevel() &&
+         std::ranges::none_of(PlayerLevelHelper::GetLevelData(level).rewardFunctions, PaysStars))
+    ++level;
   return level + 1;
 }
 

@@ -15,7 +15,9 @@ ConfigEntity& GetPlotConfig(int level) {
   return *std::next(Plots().begin(), std::clamp(level, 1, Plots().Count()) - 1);
 }
 
-ConfigEntity& GetCurrentPlotConfig() { return GetPlotConfig(WorldHelper::IsDefaultWorld() ? MetaCtx().plotEntity()->level().value : 1); }
+ConfigEntity& GetCurrentPlotConfig() {
+  return GetPlotConfig(WorldHelper::IsDefaultWorld() ? MetaCtx().plotEntity()->level().value : 1);
+}
 bool IsPlotMaxedOut() { return MetaCtx().plotEntity()->level().value >= Plots().Count(); }
 
 }  // namespace kivo::PlotExtensions

@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "board/loading/migrate_extensions.h"
 #include "entities/contexts.h"
 #include "frame/constants.h"
-#include "board/loading/migrate_extensions.h"
 #include "frame/save/save_service.h"
 #include "frame/services/game_services.h"
 #include "frame/util/dbg.h"

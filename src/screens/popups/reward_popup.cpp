@@ -40,7 +40,8 @@ void RewardPopup::Describe(Class<RewardPopup>& c) {
   c.Field("listController", &RewardPopup::listController_);
   c.Field("closeButton", &RewardPopup::closeButton_);
   c.Property("Name", &RewardPopup::name_);
-  c.Property("Description", [](RewardPopup& popup) { return popup.HasProperties() ? popup.Properties().description : ""; });
+  c.Property("Description",
+             [](RewardPopup& popup) { return popup.HasProperties() ? popup.Properties().description : ""; });
   c.Property("BoxImage1", [](RewardPopup& popup) { return popup.boxImages_[0]; });
   c.Property("BoxImage2", [](RewardPopup& popup) { return popup.boxImages_[1]; });
   c.Property("BoxImage3", [](RewardPopup& popup) { return popup.boxImages_[2]; });
@@ -76,7 +77,8 @@ void RewardPopup::OnAfterAppear() {
 
 void RewardPopup::OnBeforeDisappear() {
   presenting_.Stop();
-  for (int i = 0; i < listController_->Length(); ++i) listController_->Item(i).Instance().Get<RewardViewModel>().Collect();
+  for (int i = 0; i < listController_->Length(); ++i)
+    listController_->Item(i).Instance().Get<RewardViewModel>().Collect();
 }
 
 void RewardPopup::OnAfterDisappear() { listController_->ClearList(); }
@@ -97,7 +99,7 @@ void RewardPopup::ChooseChest() {
   currentChest_ = image.empty() ? nullptr : At(chests, ChestIndexFor(Properties().type), "The popup's chests");
   listController_->Owner().Rectangle().SetAnchoredPosition({0, currentChest_ ? kListLiftOverChest : 0});
   if (!currentChest_) return;
-  for (int i = 0; Sprite& sprite : boxImages_) sprite = SpriteLoader::GetSprite(image + std::to_string(++i));
+  for (int i = 0; Sprite & sprite : boxImages_) sprite = SpriteLoader::GetSprite(image + std::to_string(++i));
   currentChest_->Owner().SetActive(true);
 }
 
@@ -144,8 +146,10 @@ void RewardPopup::Reveal(int card, bool animate) {
   container.SetActive(true);
   Tweens::LocalMove(container, {0, 0}, kCardFlight);
   Tweens::Scale(container, 1, kCardFlight);
-  if (animate) Tweens::After(reward, kCardFlight, [&reward] { reward.AnimateContent(true); });
-  else reward.AnimateContent(false);
+  if (animate)
+    Tweens::After(reward, kCardFlight, [&reward] { reward.AnimateContent(true); });
+  else
+    reward.AnimateContent(false);
 }
 
 // The letters spring up into an arch, from the middle outwards.
@@ -160,8 +164,12 @@ void RewardPopup::FanOut(Text& title) {
     const float delay = std::abs(side) * kDelayPerLetter;
     title.Pose(i) = {.offset = {0, -1}, .scale = 0, .rotation = kDegreesPerLetter * side};
     const float height = Easing::QuadOut(0, kArchHeight, (middle - std::abs(side)) / middle);
-    Tweens::Number(title, -1, height, kSeconds, [&title, i](float y) { title.Pose(i).offset.y = y; }).Ease(Tweens::ElasticOut(1, kPeriod)).Delay(delay);
-    Tweens::Number(title, 0, 1, kSeconds, [&title, i](float scale) { title.Pose(i).scale = scale; }).Ease(Tweens::ElasticOut(2, kPeriod)).Delay(delay);
+    Tweens::Number(title, -1, height, kSeconds, [&title, i](float y) { title.Pose(i).offset.y = y; })
+        .Ease(Tweens::ElasticOut(1, kPeriod))
+        .Delay(delay);
+    Tweens::Number(title, 0, 1, kSeconds, [&title, i](float scale) { title.Pose(i).scale = scale; })
+        .Ease(Tweens::ElasticOut(2, kPeriod))
+        .Delay(delay);
   }
 }
 

@@ -44,10 +44,12 @@ void ShowCurrencySpentFlyingText(const std::string& str, Vec3 offset) {
   if (UIManager::FindModule<UICameraModule>()) Fly(FlyingAssets::kSpentText, str, PointerInWorld() + Vec2(offset));
 }
 
-void ShowCurrencyEarnFlyingText(Vec3 worldPos, const std::string& str, Vec3 offset) { Fly(FlyingAssets::kEarnedText, str, worldPos + offset); }
+void ShowCurrencyEarnFlyingText(Vec3 worldPos, const std::string& str, Vec3 offset) {
+  Fly(FlyingAssets::kEarnedText, str, worldPos + offset);
+}
 
-void ShowRewardPopup(const std::vector<FunctionData>& functionData, const std::function<void(RewardPopupProperties&)>& properties,
-                     const std::string& title) {
+void ShowRewardPopup(const std::vector<FunctionData>& functionData,
+                     const std::function<void(RewardPopupProperties&)>& properties, const std::string& title) {
   RewardDataMap currencies, birds;
   for (const FunctionData& data : functionData) RewardHelper::FillRewardDataDictionaries(data, currencies, birds);
   RewardHelper::ShowRewardPopupAndCreateFlyingObjects(currencies, birds, title, "", properties);
@@ -57,8 +59,10 @@ void ShowUI(bool val) {
   const UIControlModule& control = *UIManager::GetModule<UIControlModule>();
   for (Object* layer : {&control.PopupLayer().Owner(), &control.PanelLayer().Owner()}) {
     CanvasGroup& group = layer->GetOrAdd<CanvasGroup>();
-    if (val) layer->Remove(group);
-    else group.SetAlpha(0);
+    if (val)
+      layer->Remove(group);
+    else
+      group.SetAlpha(0);
   }
 }
 

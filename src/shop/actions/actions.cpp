@@ -27,7 +27,8 @@ void WaitForSecondsAction::Update() {
 
 void ShowPopupAction::Start() {
   UIControlModule& control = *UIManager::GetModule<UIControlModule>();
-  control.ShowPopup(popupId_, propertiesUpdate_ ? EditProperties<UIPopupProperties>(propertiesUpdate_) : std::identity());
+  control.ShowPopup(popupId_,
+                    propertiesUpdate_ ? EditProperties<UIPopupProperties>(propertiesUpdate_) : std::identity());
   // A popup that is unknown, or has closed itself at once, must not hold the queue.
   if (!control.PopupLayer().IsActive(popupId_)) return CompleteAction();
   closing_ = UIPopupLayer::OnPopupClose().Connect([this](const PopupEventArgs& closed) {

@@ -7,14 +7,18 @@
 
 namespace kivo {
 
-void FlyingAction::Prepare(FlyingRecord data) { FlyingObjectHelper::Launch(spawnedObjects_.emplace_back(std::move(data)), /*createPaused=*/true); }
+void FlyingAction::Prepare(FlyingRecord data) {
+  FlyingObjectHelper::Launch(spawnedObjects_.emplace_back(std::move(data)), /*createPaused=*/true);
+}
 
 void FlyingAction::Start() {
   for (const FlyingRecord& data : spawnedObjects_) FlyingObjectHelper::Module().ResumeFlyingObject(data);
 }
 
 void FlyingAction::Update() {
-  if (std::ranges::all_of(spawnedObjects_, [](const FlyingRecord& data) { return data->isReached || data->isDestroyed; })) CompleteAction();
+  if (std::ranges::all_of(spawnedObjects_,
+                          [](const FlyingRecord& data) { return data->isReached || data->isDestroyed; }))
+    CompleteAction();
 }
 
 void CreateFlyingObjectAction::Create() {

@@ -35,7 +35,10 @@ class CreateFlyingObjectAction final : public FlyingAction {
 class CreateCurrencyFlyingObjectAction final : public FlyingAction {
  public:
   CreateCurrencyFlyingObjectAction(std::string currencyId, int amount, Vec2 viewportPosition, std::string targetId = {})
-      : currencyId_(std::move(currencyId)), amount_(amount), viewportPosition_(viewportPosition), targetId_(std::move(targetId)) {}
+      : currencyId_(std::move(currencyId)),
+        amount_(amount),
+        viewportPosition_(viewportPosition),
+        targetId_(std::move(targetId)) {}
   void Create() override;
   void Start() override;
 

@@ -8,8 +8,8 @@
 namespace kivo::ButterflyEventHelper {
 
 ConfigEntity& GetCurrentEventConfig();
-int GetEventUnlockLevel();  // 1 outside the default world
-int GetRequiredPieces();    // for the tier that the running event is at
+int GetEventUnlockLevel();    // 1 outside the default world
+int GetRequiredPieces();      // for the tier that the running event is at
 std::string GetPrefabPath();  // of the kind of butterfly that the running event has
 std::string GetRewardJson(int eventLevel);
 

@@ -28,14 +28,16 @@ bool IsEpicDue() {
 
 ScriptFunction Draw(const BoxItemData& item) {
   OrderedMap<ScriptFunction, int> weights;
-  for (int i = 0; const ScriptFunction& reward : item.rewardFunctions) weights[reward] = At(item.rewardWeights, i++, "A box item's weights");
+  for (int i = 0; const ScriptFunction& reward : item.rewardFunctions)
+    weights[reward] = At(item.rewardWeights, i++, "A box item's weights");
   return RandomUtils::GetWeightedRandom(weights);
 }
 
 // A box that is due to hold a particular bird holds nothing else.
 ScriptFunctions Contents(ConfigEntity& box, const std::string& paidWith) {
   if (box.uniqueId().id == kPremiumBox && IsEpicDue()) return {OnePieceOf("Epic")};
-  if (std::string promised = RewardHelper::GetBirdRewardFromQueue(paidWith); !promised.empty()) return {OnePieceOf(std::move(promised))};
+  if (std::string promised = RewardHelper::GetBirdRewardFromQueue(paidWith); !promised.empty())
+    return {OnePieceOf(std::move(promised))};
   ScriptFunctions rewards;
   for (const BoxItemData& item : box.boxConfig().items) {
     if (ScriptFunction drawn = Draw(item)) rewards.push_back(std::move(drawn));
@@ -52,13 +54,16 @@ void Open(ConfigEntity& box, const FunctionData& purchase, FunctionData& content
   for (const ScriptFunction& reward : rewards) reward->Execute(&contents);
   TutorialEvents::ChestOpen.SendEvent();
 
-  RewardHelper::ShowRewardPopupWithActionAndCreateFlyingObjects(contents.Currencies(), contents.Birds(), box.info().name, "", box.uniqueId().id, "shop");
+  RewardHelper::ShowRewardPopupWithActionAndCreateFlyingObjects(contents.Currencies(), contents.Birds(),
+                                                                box.info().name, "", box.uniqueId().id, "shop");
   RewardHelper::CheckBirdsAfterReward(contents.Birds());
 }
 
 }  // namespace
 
-void AddBoxKivoScriptFuntion::Describe(Class<AddBoxKivoScriptFuntion>& c) { c.Field("box", &AddBoxKivoScriptFuntion::box); }
+void AddBoxKivoScriptFuntion::Describe(Class<AddBoxKivoScriptFuntion>& c) {
+  c.Field("box", &AddBoxKivoScriptFuntion::box);
+}
 
 Value AddBoxKivoScriptFuntion::Execute(FunctionData* data) const {
   if (!data) throw Error("AddBox needs the data of a run");

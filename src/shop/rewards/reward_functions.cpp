@@ -29,7 +29,8 @@ ConfigEntity& PlantUnlockedAt(int level) {
 // A booster runs until its timer reaches the configured duration, so time is given by winding the timer back.
 float Extend(MetaEntity& entity, const auto& booster, float configuredDuration, float seconds) {
   entity.ReplaceBonusTime((entity.hasBonusTime() ? entity.bonusTime().value : 0) + seconds);
-  return (booster.state == BoosterState::ACTIVE ? std::min(booster.timer, configuredDuration) : configuredDuration) - seconds;
+  return (booster.state == BoosterState::ACTIVE ? std::min(booster.timer, configuredDuration) : configuredDuration) -
+         seconds;
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ void AddShopCurrencyKivoScriptFunction::Describe(Class<AddShopCurrencyKivoScript
 }
 
 Value AddShopCurrencyKivoScriptFunction::Execute(FunctionData* data) const {
-  const double cost = At(PlantUnlockedAt(ReferenceLevel()).plantConfig().upgradeCosts, upgradeIndex.Literal(), "upgradeCosts");
+  const double cost =
+      At(PlantUnlockedAt(ReferenceLevel()).plantConfig().upgradeCosts, upgradeIndex.Literal(), "upgradeCosts");
   return Grant(data, currency.Literal(), cost * baseModifier.Literal() * packModifier.Literal());
 }
 
@@ -82,12 +84,16 @@ Value AddPermanentSeedSpawnDecreaseKSF::Execute(FunctionData* data) const {
   return Report(data, "permanent_seed_spawn_decrease", 1);
 }
 
-void AddTemporaryBoosterFunction::Describe(Class<AddTemporaryBoosterFunction>& c) { c.Field("duration", &AddTemporaryBoosterFunction::duration); }
+void AddTemporaryBoosterFunction::Describe(Class<AddTemporaryBoosterFunction>& c) {
+  c.Field("duration", &AddTemporaryBoosterFunction::duration);
+}
 
 Value AddTemporaryDoubleSeedKivoScriptFunction::Execute(FunctionData* data) const {
   const float seconds = duration.GetValue(data);
   if (const MetaEntityRef booster = MetaCtx().doubleSeedEntity(); booster && IsReal(data)) {
-    booster->ReplaceDoubleSeed(Extend(*booster, booster->doubleSeed(), ConfigCtx().doubleSeedConfig().duration, seconds), BoosterState::ACTIVE);
+    booster->ReplaceDoubleSeed(
+        Extend(*booster, booster->doubleSeed(), ConfigCtx().doubleSeedConfig().duration, seconds),
+        BoosterState::ACTIVE);
   }
   return Report(data, "temporary_double_seed", 1);
 }
@@ -95,7 +101,8 @@ Value AddTemporaryDoubleSeedKivoScriptFunction::Execute(FunctionData* data) cons
 Value AddTemporaryLuckySeedKivoScriptFunction::Execute(FunctionData* data) const {
   const float seconds = duration.GetValue(data);
   if (const MetaEntityRef booster = MetaCtx().luckySeedEntity(); booster && IsReal(data)) {
-    booster->ReplaceLuckySeed(Extend(*booster, booster->luckySeed(), ConfigCtx().luckySeedConfig().duration, seconds), BoosterState::ACTIVE);
+    booster->ReplaceLuckySeed(Extend(*booster, booster->luckySeed(), ConfigCtx().luckySeedConfig().duration, seconds),
+                              BoosterState::ACTIVE);
   }
   return Report(data, "temporary_lucky_seed", 1);
 }

@@ -1,4 +1,5 @@
-// The script functions that grant rewards. Each reports what it gave in the run's return data; in a sandbox it only reports.
+// The script functions that grant rewards. Each reports what it gave in the run's return data; in a sandbox it only
+// reports.
 #pragma once
 
 #include "core/class.h"

@@ -30,13 +30,15 @@ void AddAmounts(const auto& totals, RewardDataMap& rewards) {
 }
 
 bool HasArrived(const RewardEntry& entry) {
-  return std::ranges::all_of(entry.second->flyingObjects, [](const FlyingRecord& data) { return data->isReached || data->isDestroyed; });
+  return std::ranges::all_of(entry.second->flyingObjects,
+                             [](const FlyingRecord& data) { return data->isReached || data->isDestroyed; });
 }
 
 // Shows the reward popup, and waits until it has closed and everything has flown home.
 class RewardsWithPopupAction final : public AbstractAction {
  public:
-  RewardsWithPopupAction(const CurrencyTotals& currencies, const BirdTotals& birds, RewardPopupProperties shown) : shown_(std::move(shown)) {
+  RewardsWithPopupAction(const CurrencyTotals& currencies, const BirdTotals& birds, RewardPopupProperties shown)
+      : shown_(std::move(shown)) {
     AddAmounts(currencies, shown_.currencies);
     AddAmounts(birds, shown_.birds);
   }
@@ -56,7 +58,8 @@ class RewardsWithPopupAction final : public AbstractAction {
 
   void Update() override {
     const bool isOpen = UIManager::GetModule<UIControlModule>()->PopupLayer().IsActive(UIViews::Reward);
-    if (!isOpen && std::ranges::all_of(shown_.currencies, HasArrived) && std::ranges::all_of(shown_.birds, HasArrived)) CompleteAction();
+    if (!isOpen && std::ranges::all_of(shown_.currencies, HasArrived) && std::ranges::all_of(shown_.birds, HasArrived))
+      CompleteAction();
   }
 
  private:
@@ -75,8 +78,9 @@ void FillRewardDataDictionaries(const FunctionData& data, RewardDataMap& currenc
   AddAmounts(Reported<BirdTotals>(data, "birds"), birds);
 }
 
-void ShowRewardPopupWithActionAndCreateFlyingObjects(const CurrencyTotals& currencies, const BirdTotals& birds, const std::string& title,
-                                                     const std::string& description, const std::string& boxId, const std::string& type) {
+void ShowRewardPopupWithActionAndCreateFlyingObjects(const CurrencyTotals& currencies, const BirdTotals& birds,
+                                                     const std::string& title, const std::string& description,
+                                                     const std::string& boxId, const std::string& type) {
   RewardPopupProperties shown;
   shown.title = title;
   shown.description = description;
@@ -85,8 +89,9 @@ void ShowRewardPopupWithActionAndCreateFlyingObjects(const CurrencyTotals& curre
   ChapterQueue().Push<RewardsWithPopupAction>(currencies, birds, std::move(shown));
 }
 
-void ShowRewardPopupAndCreateFlyingObjects(const RewardDataMap& currencies, const RewardDataMap& birds, const std::string& title,
-                                           const std::string& description, const std::function<void(RewardPopupProperties&)>& edit) {
+void ShowRewardPopupAndCreateFlyingObjects(const RewardDataMap& currencies, const RewardDataMap& birds,
+                                           const std::string& title, const std::string& description,
+                                           const std::function<void(RewardPopupProperties&)>& edit) {
   if (currencies.empty() && birds.empty()) return;
   FlyingObjectHelper::CreateFlyingObjects(currencies, /*createPaused=*/true);
   FlyingObjectHelper::CreateFlyingObjects(birds, /*createPaused=*/true);
@@ -105,7 +110,8 @@ void CheckBirdsAfterReward(const BirdTotals& birds) {
     const bool isNew = ConfigManager::GetMetaEntity(id)->isNewBird();
     Dbg::Log(fmt::format("Bird:{0} canUpgradeBird:{1} isNewBird{2}", id, canUpgrade, isNew));
     if (!canUpgrade && !isNew) continue;
-    const auto show = ShowPopupAction::With<BirdInfoPopupProperties>([id](BirdInfoPopupProperties& properties) { properties.birdId = id; });
+    const auto show = ShowPopupAction::With<BirdInfoPopupProperties>(
+        [id](BirdInfoPopupProperties& properties) { properties.birdId = id; });
     ChapterQueue().Push<ShowPopupAction>(std::string(UIViews::BirdInfo.ID()), show);
   }
 }

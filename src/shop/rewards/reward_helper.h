@@ -30,7 +30,8 @@ void ShowRewardPopupWithActionAndCreateFlyingObjects(const CurrencyTotals& curre
                                                      const std::string& boxId, const std::string& type);
 // At once; nothing for two empty maps.
 void ShowRewardPopupAndCreateFlyingObjects(const RewardDataMap& currencies, const RewardDataMap& birds,
-                                           const std::string& title, const std::string& description, const std::function<void(RewardPopupProperties&)>& edit = {});
+                                           const std::string& title, const std::string& description,
+                                           const std::function<void(RewardPopupProperties&)>& edit = {});
 
 // Queues the information popup of each of these birds that is new or can be upgraded.
 void CheckBirdsAfterReward(const BirdTotals& birds);

@@ -33,7 +33,8 @@ void AnimatedText::Pop(float toScale, float spread, float duration, const std::f
   Text& text = *target_;
   for (int i = 0, count = text.CharacterCount() + 1; i < count; ++i) {
     text.Pose(i).scale = 1 - toScale;
-    const Tween pop = Tweens::Number(text, 1 - toScale, toScale, duration, [&text, i](float scale) { text.Pose(i).scale = scale; });
+    const Tween pop =
+        Tweens::Number(text, 1 - toScale, toScale, duration, [&text, i](float scale) { text.Pose(i).scale = scale; });
     sequence_.Insert(spread * static_cast<float>(i) / static_cast<float>(count), pop.Ease(ease));
   }
 }
@@ -100,7 +101,11 @@ void ResizeRect::Describe(Class<ResizeRect>& c) {
   c.Action("ResizeY", &ResizeRect::ResizeY);
 }
 
-void ResizeRect::ResizeX(float newSize) { Owner().Rectangle().SetSizeDelta({newSize, Owner().Rectangle().SizeDelta().y}); }
-void ResizeRect::ResizeY(float newSize) { Owner().Rectangle().SetSizeDelta({Owner().Rectangle().SizeDelta().x, newSize}); }
+void ResizeRect::ResizeX(float newSize) {
+  Owner().Rectangle().SetSizeDelta({newSize, Owner().Rectangle().SizeDelta().y});
+}
+void ResizeRect::ResizeY(float newSize) {
+  Owner().Rectangle().SetSizeDelta({Owner().Rectangle().SizeDelta().x, newSize});
+}
 
 }  // namespace kivo

@@ -23,7 +23,9 @@ void UIListBinder::Describe(Class<UIListBinder>& c) {
   c.Field("listController", &UIListBinder::listController_);
 }
 
-ListController& UIListBinder::List() const { return listController_ ? *listController_ : Owner().Get<ListController>(); }
+ListController& UIListBinder::List() const {
+  return listController_ ? *listController_ : Owner().Get<ListController>();
+}
 
 void UIListBinder::Refresh() {
   const Value value = Read();
@@ -31,9 +33,12 @@ void UIListBinder::Refresh() {
   ListController& list = List();
   list.ClearList();
   for (const Value& item : value.As<Value::List>()) {
-    if (const auto* indexed = item.TryAs<ListBindingIndexData>()) Fill(list.AddElementWithIndex(indexed->index), indexed->data);
-    else if (const auto* own = item.TryAs<ListBindingResourceData>()) Fill(list.AddElementWithResource(own->resource), own->data);
-    else Fill(list.AddElement(), item);
+    if (const auto* indexed = item.TryAs<ListBindingIndexData>())
+      Fill(list.AddElementWithIndex(indexed->index), indexed->data);
+    else if (const auto* own = item.TryAs<ListBindingResourceData>())
+      Fill(list.AddElementWithResource(own->resource), own->data);
+    else
+      Fill(list.AddElement(), item);
   }
 }
 
@@ -90,7 +95,8 @@ void UIRandomEngineObjectBinder::Describe(Class<UIRandomEngineObjectBinder>& c) 
 void UIRandomEngineObjectBinder::Refresh() {
   const Value seed = Read();
   if (!seed.Is<int>()) return;
-  const int chosen = RandomGenerator(static_cast<uint64_t>(seed.As<int>())).Range(0, static_cast<int>(engineObjects_.size()));
+  const int chosen =
+      RandomGenerator(static_cast<uint64_t>(seed.As<int>())).Range(0, static_cast<int>(engineObjects_.size()));
   for (int i = 0; const Ref<Object>& variant : engineObjects_) variant->SetActive(i++ == chosen);
 }
 

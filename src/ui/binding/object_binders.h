@@ -7,7 +7,8 @@ namespace kivo {
 
 class ListController;
 
-// An element for each item of a list (see list_binding_data.h). A value that is no list leaves the elements as they are.
+// An element for each item of a list (see list_binding_data.h). A value that is no list leaves the elements as they
+// are.
 class UIListBinder final : public UIBinderBase {
  public:
   static void Describe(Class<UIListBinder>& c);

@@ -9,7 +9,8 @@ void UIBinderBase::Describe(Class<UIBinderBase>& c) { c.Field("viewModelBase", &
 void UIBinderBase::OnEnable() {
   viewModelBase_ = FindViewModel();
   if (!viewModelBase_) throw Error("There is no view model on this binder's object or above it");
-  subscription_ = viewModelBase_->PropertyChanged.Connect([this](std::string_view name) { ViewModelBaseOnPropertyChanged(name); });
+  subscription_ =
+      viewModelBase_->PropertyChanged.Connect([this](std::string_view name) { ViewModelBaseOnPropertyChanged(name); });
   OnBound();
 }
 
@@ -23,7 +24,9 @@ void UIBinderBase::ViewModelBaseOnPropertyChanged(std::string_view name) {
   }
 }
 
-Value UIBinderBase::Read(size_t index) const { return index < bindings_.size() ? bindings_[index].GetPropertyValue(*viewModelBase_) : Value(); }
+Value UIBinderBase::Read(size_t index) const {
+  return index < bindings_.size() ? bindings_[index].GetPropertyValue(*viewModelBase_) : Value();
+}
 
 double UIBinderBase::ReadNumber(size_t index) const {
   const Value value = Read(index);

@@ -11,7 +11,9 @@ class UIBinderBase : public Component {
  public:
   static void Describe(Class<UIBinderBase>& c);
 
-  AViewModel* FindViewModel() const { return viewModelBase_ ? viewModelBase_.Get() : Owner().FindInParents<AViewModel>(); }
+  AViewModel* FindViewModel() const {
+    return viewModelBase_ ? viewModelBase_.Get() : Owner().FindInParents<AViewModel>();
+  }
   const std::vector<BindingProperty>& Bindings() const { return bindings_; }
 
   void OnEnable() override;
@@ -21,7 +23,9 @@ class UIBinderBase : public Component {
   // Describes the binding at `Index` as a field.
   template <size_t Index = 0, class Binder>
   static void Bind(Class<Binder>& c, std::string_view field) {
-    c.Field(field, [](UIBinderBase& b) { return b.Slot(Index); }, [](UIBinderBase& b, const BindingProperty& p) { b.Slot(Index) = p; });
+    c.Field(
+        field, [](UIBinderBase& b) { return b.Slot(Index); },
+        [](UIBinderBase& b, const BindingProperty& p) { b.Slot(Index) = p; });
   }
 
   virtual void Refresh() = 0;

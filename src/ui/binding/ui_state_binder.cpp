@@ -17,10 +17,14 @@ std::optional<std::string> StateIdOf(const Value& value) {
 void Codec<UIBinderState>::Read(const Json& json, UIBinderState& state, const ReadContext& context) {
   if (json.IsArray()) return ReadJson(json, state.activeEngineObjects, context);
   for (const auto& [name, value] : json.Members()) {
-    if (name == "activeEngineObjects") ReadJson(value, state.activeEngineObjects, context);
-    else if (name == "onEnter") ReadJson(value, state.onEnter, context);
-    else if (name == "onExit") ReadJson(value, state.onExit, context);
-    else throw Error("a state has no field '{}'", name);
+    if (name == "activeEngineObjects")
+      ReadJson(value, state.activeEngineObjects, context);
+    else if (name == "onEnter")
+      ReadJson(value, state.onEnter, context);
+    else if (name == "onExit")
+      ReadJson(value, state.onExit, context);
+    else
+      throw Error("a state has no field '{}'", name);
   }
 }
 

@@ -3,7 +3,8 @@
 //   "UIStateBinder": { "stateBindingProperty": "IsLocked", "states": { "true": ["Lock"], "false": ["Price", "Buy"] } }
 //
 // A state is named by a bool, a whole number, a text or an enumerator. In place of the list it may give
-// { "activeEngineObjects": [...], "onEnter": ..., "onExit": ... }. With "flags", a state is selected when all its bits are set.
+// { "activeEngineObjects": [...], "onEnter": ..., "onExit": ... }. With "flags", a state is selected when all its bits
+// are set.
 #pragma once
 
 #include "ui/binding/ui_binder_base.h"

@@ -83,7 +83,8 @@ std::string FormatBoundText(std::string_view format, const std::vector<Value>& v
   std::string text;
   for (size_t open; (open = format.find('{')) != std::string_view::npos;) {
     const size_t close = format.find('}', open);
-    const std::optional<int64_t> slot = close == std::string_view::npos ? std::nullopt : ParseInteger(format.substr(open + 1, close - open - 1));
+    const std::optional<int64_t> slot =
+        close == std::string_view::npos ? std::nullopt : ParseInteger(format.substr(open + 1, close - open - 1));
     text += format.substr(0, slot ? open : open + 1);
     if (slot) text += At(values, *slot, "The list of bound properties").ToText();
     format.remove_prefix((slot ? close : open) + 1);

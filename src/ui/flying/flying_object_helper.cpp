@@ -37,11 +37,14 @@ FlyingObjectModule& Module() { return *UIManager::GetModule<FlyingObjectModule>(
 
 void Launch(FlyingRecord data, bool createPaused) { Module().CreateFlyingObject(std::move(data), createPaused); }
 
-Vec2 ViewportPointOf(const Object& interfaceObject) { return Module().WorldToViewportPoint(interfaceObject.Position()); }
+Vec2 ViewportPointOf(const Object& interfaceObject) {
+  return Module().WorldToViewportPoint(interfaceObject.Position());
+}
 
 Vec2 PointerViewportPoint() { return Singleton<Input>().PointerPosition() / Vec2(Singleton<Screen>().Size()); }
 
-std::vector<std::shared_ptr<CurrencyFlyingObjectData>> MakeCoins(const std::string& currency, float amount, int maxCoins) {
+std::vector<std::shared_ptr<CurrencyFlyingObjectData>> MakeCoins(const std::string& currency, float amount,
+                                                                 int maxCoins) {
   const CurrencyConfigComponent& config = ConfigManager::GetConfig(currency)->currencyConfig();
   const int count = std::clamp(CeilToInt(amount), 0, maxCoins);
   std::vector<std::shared_ptr<CurrencyFlyingObjectData>> coins;

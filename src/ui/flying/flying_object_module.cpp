@@ -135,7 +135,8 @@ void FlyingObjectModule::Finish(const FlyingRecord& data, bool silent) {
   if (!silent) Raise(OnFlyingObjectDestroyed, *data);
   std::erase(activeObjects_[data->assetPath], data);
   std::erase(objectsByTarget_[data->targetId], data);
-  if (const Ref<Object> instance = std::exchange(data->instance, {})) EngineObjectPool::Instance().PoolObject(*instance);
+  if (const Ref<Object> instance = std::exchange(data->instance, {}))
+    EngineObjectPool::Instance().PoolObject(*instance);
 }
 
 }  // namespace kivo

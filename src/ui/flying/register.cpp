@@ -11,7 +11,8 @@ namespace kivo {
 void RegisterUiFlying(ClassRegistry& classes) {
   classes.Add<FlyingObjectModule, FlyingObjectTarget, FlyingObjectTest>();
   classes.Add<CurrencyFlyingObject, PlantFlyingObject, BoardFlyingObject>();
-  classes.Add<DefaultFlyingObject, BezierFlyingObject, CurvedFlyingObject, StarFlyingObject, RemainingMoveFlyingObject>();
+  classes
+      .Add<DefaultFlyingObject, BezierFlyingObject, CurvedFlyingObject, StarFlyingObject, RemainingMoveFlyingObject>();
   classes.Add<TextFlyingObject, CurrencySpendTextFlyingObject, ScoreFlyingObject, NewAreaTextFlyingObject>();
 }
 

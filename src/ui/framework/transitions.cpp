@@ -9,14 +9,17 @@
 
 namespace kivo {
 
-void RoutineTransition::Describe(Class<RoutineTransition>& c) { c.Field("isManualRegistration", &RoutineTransition::isManualRegistration_); }
+void RoutineTransition::Describe(Class<RoutineTransition>& c) {
+  c.Field("isManualRegistration", &RoutineTransition::isManualRegistration_);
+}
 
 void RoutineTransition::Run(Routine animation, Completion onComplete) {
   CancelTransition();
   onComplete_ = std::move(onComplete);
   if (!Owner().IsActiveInHierarchy()) return Complete();
   // It may finish at once, and its completion may start the next one.
-  if (RoutineHandle started = StartRoutine(RunThenComplete(std::move(animation))); started.IsRunning()) routine_ = started;
+  if (RoutineHandle started = StartRoutine(RunThenComplete(std::move(animation))); started.IsRunning())
+    routine_ = started;
 }
 
 Routine RoutineTransition::RunThenComplete(Routine animation) {

@@ -43,9 +43,12 @@ float UIAnimatedProgressBar::FindPosition(float value, int& leftLimit) const {
 void UIAnimatedProgressBar::SetPosition(float value) {
   int left = 0;
   const float fraction = FindPosition(value, left);
-  if (slider_) slider_->SetValue(fraction);
-  else if (image_) image_->SetFillAmount(fraction);
-  else Log::Error("Target not set!");
+  if (slider_)
+    slider_->SetValue(fraction);
+  else if (image_)
+    image_->SetFillAmount(fraction);
+  else
+    Log::Error("Target not set!");
   OnValueChanged(value - (*this)[left], (*this)[left + 1] - (*this)[left]);
   if (std::exchange(currentLeftIndex_, left) != left) OnLimitsChanged(left, left + 1);
 }

@@ -20,7 +20,8 @@ class PrefabPreviewCache final : public Component {
 
   // The callback gets the picture at once if there is one, and again each time it is taken. One that cannot be taken
   // is logged, and the callback is not called.
-  TextureHandle GetPreview(const PrefabPreviewDefinition& definition, std::function<void(const Sprite&)> onTextureUpdate);
+  TextureHandle GetPreview(const PrefabPreviewDefinition& definition,
+                           std::function<void(const Sprite&)> onTextureUpdate);
   bool Holds(std::string_view prefabPath) const { return cache_.Contains(prefabPath); }
 
   void OnUpdate() override;

@@ -58,10 +58,14 @@ void CurrencyViewModel::Destroy() {
 }
 
 void CurrencyViewModel::Refresh() {
-  SetProperty(amount_, NumberExtensions::FormatString(SaturateCast<int64_t>(std::nearbyint(ShownCurrencyAmount(currencyId_)))), "Amount");
+  SetProperty(amount_,
+              NumberExtensions::FormatString(SaturateCast<int64_t>(std::nearbyint(ShownCurrencyAmount(currencyId_)))),
+              "Amount");
 }
 
 void CurrencyViewModel::OpenShop() { ShopExtensions::OpenShopPopup(currencyId_ + "_icon", currencyId_); }
-void CurrencyViewModel::ShowFloatingText() { UIHelper::ShowFlyingTextOnClick("Earn by \nleveling up!", {0, 0, 0}, /*isGoingDown=*/true); }
+void CurrencyViewModel::ShowFloatingText() {
+  UIHelper::ShowFlyingTextOnClick("Earn by \nleveling up!", {0, 0, 0}, /*isGoingDown=*/true);
+}
 
 }  // namespace kivo

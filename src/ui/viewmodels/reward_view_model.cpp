@@ -16,7 +16,8 @@ namespace {
 using Constants::Level::REWARD_ANIMATION;
 
 RewardEntry EntryOf(const Value& arg) {
-  if (const auto* pair = arg.TryAs<Value::Pair>()) return {pair->key.As<std::string>(), pair->value.As<std::shared_ptr<RewardData>>()};
+  if (const auto* pair = arg.TryAs<Value::Pair>())
+    return {pair->key.As<std::string>(), pair->value.As<std::shared_ptr<RewardData>>()};
   return arg.IsNull() ? RewardEntry() : arg.As<RewardEntry>();
 }
 
@@ -53,8 +54,10 @@ void RewardViewModel::Fill() {
 void RewardViewModel::AnimateContent(bool animate) {
   const auto show = [this](int64_t amount) { SetProperty(amount_, NumberExtensions::FormatString(amount), "Amount"); };
   const auto target = SaturateCast<int64_t>(RewardAmount());
-  if (animate) Tweens::Integer(*this, 0, target, REWARD_ANIMATION, show);
-  else show(target);
+  if (animate)
+    Tweens::Integer(*this, 0, target, REWARD_ANIMATION, show);
+  else
+    show(target);
 }
 
 void RewardViewModel::Collect() {
@@ -73,7 +76,8 @@ void BirdRewardViewModel::Describe(Class<BirdRewardViewModel>& c) {
   c.Property("Image", &BirdRewardViewModel::sprite_);
   c.Property("BackgroundImage", &BirdRewardViewModel::backgroundImage_);
   c.Property("RarityColor", &BirdRewardViewModel::rarityColor_);
-  c.Property("RarityColorAlpha", [](BirdRewardViewModel& card) { return card.rarityColor_.WithAlpha(RarityLook::kSoftAlpha); });
+  c.Property("RarityColorAlpha",
+             [](BirdRewardViewModel& card) { return card.rarityColor_.WithAlpha(RarityLook::kSoftAlpha); });
   c.Property("Level", &BirdRewardViewModel::level_);
   c.Property("CurrentPieces", &BirdRewardViewModel::currentPieces_);
   c.Property("RequiredPieces", &BirdRewardViewModel::requiredPieces_);
@@ -93,10 +97,12 @@ void BirdRewardViewModel::Fill() {
   level_ = isDiscovered_ ? 0 : bird.level().value;
   isMaxedOut_ = level_ >= std::ssize(config.requiredPieces);
   requiredPieces_ = isMaxedOut_ ? 1 : At(config.requiredPieces, level_, "requiredPieces");
-  currentPieces_ = isMaxedOut_ ? 1 : isDiscovered_ ? 0 : std::max(0, SaturateCast<int>(bird.piece().value - RewardAmount()));
+  currentPieces_ = isMaxedOut_     ? 1
+                   : isDiscovered_ ? 0
+                                   : std::max(0, SaturateCast<int>(bird.piece().value - RewardAmount()));
   fillRatio_ = 0;
-  OnPropertyChanged("Image", "BackgroundImage", "Level", "CurrentPieces", "RequiredPieces", "IsMaxedOut", "RarityColor", "FillRatio",
-                    "IsDiscovered", "RarityColorAlpha");
+  OnPropertyChanged("Image", "BackgroundImage", "Level", "CurrentPieces", "RequiredPieces", "IsMaxedOut", "RarityColor",
+                    "FillRatio", "IsDiscovered", "RarityColorAlpha");
 }
 
 void BirdRewardViewModel::AnimateContent(bool animate) {
@@ -107,10 +113,13 @@ void BirdRewardViewModel::AnimateContent(bool animate) {
   };
   if (!animate) return finish();
   const auto before = static_cast<float>(currentPieces_);
-  Tweens::Number(*this, before, before + static_cast<float>(RewardAmount()), REWARD_ANIMATION, [this](float pieces) { ShowPieces(pieces); })
-      .OnComplete(finish);
+  Tweens::Number(*this, before, before + static_cast<float>(RewardAmount()), REWARD_ANIMATION, [this](float pieces) {
+    ShowPieces(pieces);
+  }).OnComplete(finish);
 }
 
-void BirdRewardViewModel::ShowPieces(float pieces) { SetProperty(fillRatio_, pieces / static_cast<float>(requiredPieces_), "FillRatio"); }
+void BirdRewardViewModel::ShowPieces(float pieces) {
+  SetProperty(fillRatio_, pieces / static_cast<float>(requiredPieces_), "FillRatio");
+}
 
 }  // namespace kivo
