@@ -3,6 +3,11 @@
 namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
+void RegisterScreensPanels(ClassRegistry&);
+void RegisterMetaLevelCommands(ConsoleCommands&);
+void RegisterMetaLevel(ClassRegistry&);
+void RegisterMetaOrdersCommands(ConsoleCommands&);
+void RegisterMetaOrders(ClassRegistry&);
 void RegisterBoardField(ClassRegistry&);
 void RegisterUiPreview(ClassRegistry&);
 void RegisterUiFlying(ClassRegistry&);
@@ -32,6 +37,9 @@ void RegisterEngineMotion(ClassRegistry&);
 
 void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
+  RegisterScreensPanels(classes);
+  RegisterMetaLevel(classes);
+  RegisterMetaOrders(classes);
   RegisterBoardField(classes);
   RegisterUiPreview(classes);
   RegisterUiFlying(classes);
@@ -55,6 +63,8 @@ void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
 
 void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
   // Nor does it here: the console's catalogue decides it.
+  RegisterMetaLevelCommands(console);
+  RegisterMetaOrdersCommands(console);
   RegisterScreensSettingsCommands(console);
   RegisterMetaWorldsCommands(console);
   RegisterScreensTutorialCommands(console);

@@ -18,6 +18,9 @@
 #include "board/widgets/context_ui_system.h"
 #include "entities/features.h"
 #include "frame/services/game_services.h"
+#include "meta/level/player_level_up_system.h"
+#include "meta/orders/complete_order_system.h"
+#include "meta/orders/generate_order_system.h"
 #include "meta/worlds/world_systems.h"
 #include "shop/actions/action_queue_system.h"
 
@@ -31,6 +34,9 @@ struct LevelSystems : Feature {
     Add<InitializeBoardObjectSystem>(contexts);
     Add<ProducePlantSystem>(contexts);
     Add<CollectPlantInputSystem>(contexts);
+    Add<PlayerLevelUpSystem>(contexts);
+    Add<GenerateOrderSystem>(contexts);
+    Add<CompleteOrderSystem>(contexts);
     Add<UpgradeBoardSystem>(contexts);
     Add<BirdSystems>(contexts);
     Add<CollectGoldSystem>(contexts);

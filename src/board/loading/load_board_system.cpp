@@ -15,6 +15,7 @@
 #include "frame/services/app_services.h"
 #include "frame/services/game_services.h"
 #include "frame/util/dbg.h"
+#include "meta/orders/order_extensions.h"
 #include "meta/farm/farm_extensions.h"
 #include "meta/worlds/world_extensions.h"
 #include "screens/tutorial/tutorial_events.h"
@@ -27,7 +28,6 @@ namespace kivo {
 namespace {
 
 constexpr Vec3 kBoardPosition{0, -2, 0};
-constexpr int kOpenOrders = 4;
 constexpr int kFirstSwipePlants = 20;
 
 void PlaceCamera() {
@@ -75,8 +75,7 @@ void CatchUp(const BoardSaveData& record, bool isSwitch) {
 }
 
 void OrderCheck(const BoardSaveData& record) {
-  for (int open = BoardRestoring::RestoreOrders(record); open < kOpenOrders; ++open)
-    GameCtx().CreateEntity().setGenerateOrder(true);
+  for (int open = BoardRestoring::RestoreOrders(record); open < OrderExtensions::kOpenOrders; ++open) OrderExtensions::RequestOrder();
 }
 
 void BringOutBirds() {

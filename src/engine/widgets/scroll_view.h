@@ -20,6 +20,7 @@ class ScrollView : public Component, public IDragHandler {
   // Whether the player can move it that way.
   void SetHorizontal(bool on) { scrolls_[0] = on; }
   void SetVertical(bool on) { scrolls_[1] = on; }
+  void SetElastic(bool on) { elastic_ = on; }
   bool IsVertical() const { return scrolls_[1]; }
 
   // From (0, 0), showing the lower left of the content, to (1, 1); a little beyond while it is stretched.
