@@ -50,7 +50,8 @@ TEST_F(OrdersTest, PlantsThatOthersWantComeInOnlyWhenNeededAndWeighLess) {
 
   EXPECT_THAT(GenerateOrderSystem::PlantCandidates(1), ElementsAre(Pair("zu_carrot", 4)));
   EXPECT_THAT(GenerateOrderSystem::PlantCandidates(2), ElementsAre(Pair("zu_carrot", 4), Pair("zu_wheat", 3)));
-  EXPECT_THAT(GenerateOrderSystem::PlantCandidates(9), ElementsAre(Pair("zu_carrot", 4), Pair("zu_wheat", 3), Pair("zu_tomato", 1)));
+  EXPECT_THAT(GenerateOrderSystem::PlantCandidates(9),
+              ElementsAre(Pair("zu_carrot", 4), Pair("zu_wheat", 3), Pair("zu_tomato", 1)));
 }
 
 TEST_F(OrdersTest, OneRichTraderAtATimeComesFromLevelFourWithACompoundingBonus) {

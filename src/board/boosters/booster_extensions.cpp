@@ -7,7 +7,9 @@ namespace kivo::BoosterHelper {
 
 int GetSeedRainUnlockLevel() { return WorldHelper::IsDefaultWorld() ? ConfigCtx().seedRainConfig().unlockLevel : 1; }
 int GetLuckySeedUnlockLevel() { return WorldHelper::IsDefaultWorld() ? ConfigCtx().luckySeedConfig().unlockLevel : 1; }
-int GetDoubleSeedUnlockLevel() { return WorldHelper::IsDefaultWorld() ? ConfigCtx().doubleSeedConfig().unlockLevel : 1; }
+int GetDoubleSeedUnlockLevel() {
+  return WorldHelper::IsDefaultWorld() ? ConfigCtx().doubleSeedConfig().unlockLevel : 1;
+}
 int GetRichPlantsUnlockLevel() { return GetDoubleSeedUnlockLevel(); }
 
 }  // namespace kivo::BoosterHelper

@@ -15,8 +15,8 @@
 #include "frame/services/app_services.h"
 #include "frame/services/game_services.h"
 #include "frame/util/dbg.h"
-#include "meta/orders/order_extensions.h"
 #include "meta/farm/farm_extensions.h"
+#include "meta/orders/order_extensions.h"
 #include "meta/worlds/world_extensions.h"
 #include "screens/tutorial/tutorial_events.h"
 #include "screens/tutorial/tutorial_service.h"
@@ -75,7 +75,8 @@ void CatchUp(const BoardSaveData& record, bool isSwitch) {
 }
 
 void OrderCheck(const BoardSaveData& record) {
-  for (int open = BoardRestoring::RestoreOrders(record); open < OrderExtensions::kOpenOrders; ++open) OrderExtensions::RequestOrder();
+  for (int open = BoardRestoring::RestoreOrders(record); open < OrderExtensions::kOpenOrders; ++open)
+    OrderExtensions::RequestOrder();
 }
 
 void BringOutBirds() {

@@ -55,13 +55,17 @@ void ExtendLand(int fromLevel) {
   const Vec2 size = BoardHelper::GetCurrentBoardLevel().size;
   view->SetSize(BoardHelper::GetBoardLevelData(fromLevel).size);
   view->PlayAnimationManually(size);
-  GameServices::VFX().Play({.path = "Prefabs/VFX/LandExtendVfx", .pos = board->position().value, .scale = {2.f * size + 1.f, 0}, .parent = {}});
+  GameServices::VFX().Play({.path = "Prefabs/VFX/LandExtendVfx",
+                            .pos = board->position().value,
+                            .scale = {2.f * size + 1.f, 0},
+                            .parent = {}});
   GameServices::EffectHandler().PlayAudio(Constants::Effects::AREA_GROW_LEVEL_UP);
 }
 
 void Introduce(const Introduction& introduction) {
   if (introduction.booster) {
-    for (const char* state : {"visible", "ready"}) GameServices::AnalyticsHandler().SendBoosterEvent(introduction.booster, state);
+    for (const char* state : {"visible", "ready"})
+      GameServices::AnalyticsHandler().SendBoosterEvent(introduction.booster, state);
   }
   introduction.event.SendEvent();
 }
@@ -81,21 +85,24 @@ void TutorialCheck(int level) {
   if (!WorldHelper::IsDefaultWorld()) return;
   const Introduction introductions[] = {
       {"seed_rain_booster", BoosterHelper::GetSeedRainUnlockLevel(), TutorialEvents::SeedRainReady, "seed_rain"},
-      {"rich_plants_booster", BoosterHelper::GetRichPlantsUnlockLevel(), TutorialEvents::RichPlantsReady, "rich_plants"},
+      {"rich_plants_booster", BoosterHelper::GetRichPlantsUnlockLevel(), TutorialEvents::RichPlantsReady,
+       "rich_plants"},
       {"lucky_seed_booster", BoosterHelper::GetLuckySeedUnlockLevel(), TutorialEvents::LuckySeedReady, "lucky_seed"},
       {"bird_purchase", BirdExtensions::GetBirdUnlockLevel(), TutorialEvents::BirdUnlocked},
       {"production_upgrade", level, TutorialEvents::GoldsEarned},  // any level may bring the gold for it
       {"bird_purchase", ShopExtensions::GetUnlockLevel(), TutorialEvents::ShopUnlocked},
   };
   for (const Introduction& introduction : introductions) {
-    if (introduction.level == level && !GameServices::Tutorial().IsFlowCompleted(introduction.flow)) Queue([introduction] { Introduce(introduction); });
+    if (introduction.level == level && !GameServices::Tutorial().IsFlowCompleted(introduction.flow))
+      Queue([introduction] { Introduce(introduction); });
   }
 }
 
 void QueueButterflyCheck() {
   Queue([] {
     if (!WorldHelper::IsWorldLoaded() || MetaCtx().hasButterflyEvent()) return;
-    if (MetaCtx().playerLevel().currentLevel >= ButterflyEventHelper::GetEventUnlockLevel()) ButterflyEventHelper::CreateButterflyEvent();
+    if (MetaCtx().playerLevel().currentLevel >= ButterflyEventHelper::GetEventUnlockLevel())
+      ButterflyEventHelper::CreateButterflyEvent();
   });
 }
 

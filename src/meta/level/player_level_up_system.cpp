@@ -31,7 +31,8 @@ void SetRewardAndOpenPopup(int levelLeft) {
   for (const ScriptFunction& reward : row.rewardFunctions) reward->Execute(&run);
 
   for (const char* key : {Constants::Currency::GOLDEN_KEY, Constants::Currency::NORMAL_KEY}) {
-    if (run.Currencies().Contains(key) && ConfigManager::HasConfig(row.birdReward)) RewardHelper::AddBirdRewardToQueue(key, row.birdReward);
+    if (run.Currencies().Contains(key) && ConfigManager::HasConfig(row.birdReward))
+      RewardHelper::AddBirdRewardToQueue(key, row.birdReward);
   }
   UIViews::LevelUp.Show([currencies = run.Currencies(), birds = run.Birds()](LevelUpPopupProperties& popup) {
     popup.currencies = currencies;
@@ -54,7 +55,9 @@ void PlayerLevelUpSystem::LevelUpPlayer(int count) {
   CurrencyExtensions::AddCurrency(XP, xp);
 }
 
-bool PlayerLevelUpSystem::Filter(MetaEntity& currency) { return currency.hasUniqueId() && currency.uniqueId().id == XP; }
+bool PlayerLevelUpSystem::Filter(MetaEntity& currency) {
+  return currency.hasUniqueId() && currency.uniqueId().id == XP;
+}
 
 void PlayerLevelUpSystem::Execute(const MetaEntities&) {
   if (!WorldHelper::IsWorldLoaded() || PlayerLevelHelper::IsLevelMaxed()) return;
@@ -71,7 +74,8 @@ void PlayerLevelUpSystem::Execute(const MetaEntities&) {
   GameServices::EffectHandler().PlayAudio(Constants::Effects::LEVEL_UP);
 
   // The bar stands full from the last level on.
-  if (PlayerLevelHelper::IsLevelMaxed()) CurrencyExtensions::AddCurrency(XP, PlayerLevelHelper::GetRequiredXpToLevelUp(level));
+  if (PlayerLevelHelper::IsLevelMaxed())
+    CurrencyExtensions::AddCurrency(XP, PlayerLevelHelper::GetRequiredXpToLevelUp(level));
   if (WorldHelper::IsDefaultWorld()) MetaCtx().stats().data.defaultWorldLevel = level;
 }
 

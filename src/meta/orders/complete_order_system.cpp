@@ -60,7 +60,8 @@ void SendThumbUp(Vec2 card) {
 }
 
 void Report(const GameEntity& order) {
-  GameServices::AnalyticsHandler().SendOrderComplete(order.isRichTrader() ? "rich_trader" : "normal", order.isProduct() ? "product" : "plant");
+  GameServices::AnalyticsHandler().SendOrderComplete(order.isRichTrader() ? "rich_trader" : "normal",
+                                                     order.isProduct() ? "product" : "plant");
   TutorialEvents::CompletedOrder.SendEvent();
   if (order.isProduct()) TutorialEvents::CompletedProductionOrder.SendEvent();
 }
@@ -71,7 +72,9 @@ CompleteOrderSystem::CompleteOrderSystem(Contexts& contexts)
     : ReactiveSystem(contexts.game(), GameMatcher::AllOf(GameMatcher::Order, GameMatcher::CompleteOrder).Added()) {}
 
 bool CompleteOrderSystem::IsAllRequirementsSatisfied(const OrderRequirements& requirements) {
-  return std::ranges::all_of(requirements, [](const auto& wanted) { return WarehouseExtensions::HasInWarehouse(wanted.first, wanted.second); });
+  return std::ranges::all_of(requirements, [](const auto& wanted) {
+    return WarehouseExtensions::HasInWarehouse(wanted.first, wanted.second);
+  });
 }
 
 void CompleteOrderSystem::CompleteOrders() {

@@ -79,7 +79,8 @@ Weights GenerateOrderSystem::PlantCandidates(int kinds) {
   for (const int demandLimit : {0, most - 1, most}) {
     for (MetaEntity& plant : unlocked) {
       const std::string& id = plant.uniqueId().id;
-      if (const int orders = demand.GetOr(id); orders <= demandLimit) candidates[id] = static_cast<float>(most - orders + 1);
+      if (const int orders = demand.GetOr(id); orders <= demandLimit)
+        candidates[id] = static_cast<float>(most - orders + 1);
     }
     if (std::ssize(candidates) >= kinds) break;
   }
@@ -113,7 +114,8 @@ void GenerateOrderSystem::Generate(GameEntity& order) const {
     const int kinds = EngineRandom().Range(row.productOrderMinType, row.productOrderMaxType + 1);
     Weights candidates = ProductCandidates();
     // The first product order is forced, so drawing again may never get round too few candidates.
-    if (std::ssize(candidates) >= kinds || redraws == kMaxRedraws) return MakeProductOrder(order, row, std::move(candidates), kinds);
+    if (std::ssize(candidates) >= kinds || redraws == kMaxRedraws)
+      return MakeProductOrder(order, row, std::move(candidates), kinds);
   }
   MakePlantOrder(order, row);
 }

@@ -4,7 +4,9 @@
 
 namespace kivo::OrderExtensions {
 
-GameGroup OpenOrders() { return GameCtx().GetGroup(GameMatcher::AllOf(GameMatcher::Order).NoneOf(GameMatcher::Destroyed)); }
+GameGroup OpenOrders() {
+  return GameCtx().GetGroup(GameMatcher::AllOf(GameMatcher::Order).NoneOf(GameMatcher::Destroyed));
+}
 
 void RequestOrder() { GameCtx().CreateEntity().setGenerateOrder(true); }
 

@@ -69,7 +69,9 @@ void OrderViewModel::Destroy() {
 void OrderViewModel::ShowCustomer() {
   const auto& world = WorldHelper::GetCurrentWorldConfigEntity().worldConfig();
   const int customer = RandomUtils::Int(1, world.customerCount + 1);
-  SetProperty(image_, SpriteLoader::GetSprite(world.customerImage + (isRichTrader_ ? "Rich" : std::to_string(customer))), "Image");
+  SetProperty(image_,
+              SpriteLoader::GetSprite(world.customerImage + (isRichTrader_ ? "Rich" : std::to_string(customer))),
+              "Image");
 }
 
 void OrderViewModel::ShowRequirements(const GameEntityRef& order) {
@@ -86,15 +88,19 @@ bool OrderViewModel::IsStacked() const { return std::ssize(requirements_) > (isP
 void OrderViewModel::CheckWarehouse() {
   if (const GameEntityRef order = GameCtx().GetEntityWithUniqueId(uniqueId_)) {
     // The customer who has just been served goes away content, though the barn is emptier now.
-    if (!order->isDestroyed()) SetProperty(canComplete_, CompleteOrderSystem::IsAllRequirementsSatisfied(order->order().requirements), "CanComplete");
+    if (!order->isDestroyed())
+      SetProperty(canComplete_, CompleteOrderSystem::IsAllRequirementsSatisfied(order->order().requirements),
+                  "CanComplete");
   }
 }
 
 void OrderViewModel::CompleteOrder() {
   const GameEntityRef order = GameCtx().GetEntityWithUniqueId(uniqueId_);
   if (!order) return;
-  if (canComplete_ && !order->hasCompleteOrder()) order->AddCompleteOrder(FlyingObjectHelper::ViewportPointOf(Owner()));
-  else if (order->isProduct()) OpenProducerOfMissing(order->order().requirements);
+  if (canComplete_ && !order->hasCompleteOrder())
+    order->AddCompleteOrder(FlyingObjectHelper::ViewportPointOf(Owner()));
+  else if (order->isProduct())
+    OpenProducerOfMissing(order->order().requirements);
 }
 
 void OrderViewModel::OpenProducerOfMissing(const OrderRequirements& requirements) const {
@@ -104,7 +110,8 @@ void OrderViewModel::OpenProducerOfMissing(const OrderRequirements& requirements
   }
   if (missing.empty()) return;
 
-  const Vec3 pointer = InputExtensions::GetWorldPosition(*GameCtx().cameraEntity(), Singleton<Input>().PointerPosition());
+  const Vec3 pointer =
+      InputExtensions::GetWorldPosition(*GameCtx().cameraEntity(), Singleton<Input>().PointerPosition());
   const bool wantsSecond = missing.size() > 1 && pointer.y <= Owner().Position().y + kSecondLineTop;
   const std::string producerId = ProductionExtensions::GetProducerIdFromProduct(missing[wantsSecond ? 1 : 0]);
   if (producerId.empty()) return;
@@ -153,7 +160,9 @@ void OrderRequirementViewModel::UpdateAmounts() {
   OnPropertyChanged("CurrentAmount", "RequiredAmount", "CanComplete");
 }
 
-void OrderRequirementViewModel::CheckProduction() { SetProperty(isProducing_, !canComplete_ && IsQueued(objectId_), "IsProducing"); }
+void OrderRequirementViewModel::CheckProduction() {
+  SetProperty(isProducing_, !canComplete_ && IsQueued(objectId_), "IsProducing");
+}
 
 void CustomerViewModel::Describe(Class<CustomerViewModel>& c) {
   c.Base<ViewModelBase>();

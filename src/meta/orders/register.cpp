@@ -5,7 +5,9 @@
 
 namespace kivo {
 
-void RegisterMetaOrders(ClassRegistry& classes) { classes.Add<OrderViewModel, OrderRequirementViewModel, CustomerViewModel>(); }
+void RegisterMetaOrders(ClassRegistry& classes) {
+  classes.Add<OrderViewModel, OrderRequirementViewModel, CustomerViewModel>();
+}
 
 void RegisterMetaOrdersCommands(ConsoleCommands& console) {
   console.Add("complete_active_orders", &CompleteOrderSystem::CompleteOrders);

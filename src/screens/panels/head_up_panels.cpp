@@ -39,7 +39,8 @@ void CurrencyPanel::Describe(Class<CurrencyPanel>& c) {
 
 void CurrencyPanel::OnPropertiesSet() {
   using enum CurrencyPanelProperties::Currency;
-  ShowParts(Properties().currencies, {{Star, star_}, {Gold, gold_}, {Diamond, diamond_}, {Level, level_}, {EventInfo, eventInfo_}});
+  ShowParts(Properties().currencies,
+            {{Star, star_}, {Gold, gold_}, {Diamond, diamond_}, {Level, level_}, {EventInfo, eventInfo_}});
   CheckShop();
 }
 
@@ -49,7 +50,8 @@ void CurrencyPanel::OnBeforeAppear() {
 }
 
 void CurrencyPanel::CheckShop() {
-  SetProperty(isShopButtonAvailable_, MetaCtx().playerLevel().currentLevel >= ShopExtensions::GetUnlockLevel(), "IsShopButtonAvailable");
+  SetProperty(isShopButtonAvailable_, MetaCtx().playerLevel().currentLevel >= ShopExtensions::GetUnlockLevel(),
+              "IsShopButtonAvailable");
 }
 
 void CurrencyPanel::OpenShop() const {
@@ -74,8 +76,13 @@ void LevelBottomPanel::Describe(Class<LevelBottomPanel>& c) {
 
 void LevelBottomPanel::OnPropertiesSet() {
   using enum BottomPanelItems;
-  ShowParts(Properties().items, {{UpgradePlant, upgradePlantButton_}, {Production, productionButton_}, {Seed, seedButton_}, {MetaFarm, metaFarmButton_},
-                                 {Warehouse, warehouseButton_}, {Boosters, boostersButton_}, {BirdHouse, birdhouseButton_}});
+  ShowParts(Properties().items, {{UpgradePlant, upgradePlantButton_},
+                                 {Production, productionButton_},
+                                 {Seed, seedButton_},
+                                 {MetaFarm, metaFarmButton_},
+                                 {Warehouse, warehouseButton_},
+                                 {Boosters, boostersButton_},
+                                 {BirdHouse, birdhouseButton_}});
 }
 
 void LevelBottomPanel::OpenPlantUpgradePopup() {

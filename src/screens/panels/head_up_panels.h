@@ -40,7 +40,8 @@ class LevelBottomPanel final : public UIPanel<LevelBottomPanelProperties> {
  private:
   void OnPropertiesSet() override;
 
-  Ref<Object> upgradePlantButton_, productionButton_, seedButton_, metaFarmButton_, warehouseButton_, boostersButton_, birdhouseButton_;
+  Ref<Object> upgradePlantButton_, productionButton_, seedButton_, metaFarmButton_, warehouseButton_, boostersButton_,
+      birdhouseButton_;
 };
 
 class LevelTopPanel final : public UIPanel<> {

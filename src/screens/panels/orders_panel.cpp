@@ -29,7 +29,8 @@ void UIOrderAnimation::Describe(Class<UIOrderAnimation>& c) {
 void UIOrderAnimation::Play(const std::string& clipName, Completion onComplete) {
   Cancel();
   anim_->Restart(clipName);
-  if (onComplete) waiting_ = AppServices::EngineHost().AttachRoutine(CallAfter(anim_->Length(clipName), this, std::move(onComplete)));
+  if (onComplete)
+    waiting_ = AppServices::EngineHost().AttachRoutine(CallAfter(anim_->Length(clipName), this, std::move(onComplete)));
 }
 
 void OrdersPanel::Describe(Class<OrdersPanel>& c) {
@@ -47,8 +48,12 @@ void OrdersPanel::Describe(Class<OrdersPanel>& c) {
 
 void OrdersPanel::OnPropertiesSet() {
   using enum OrderPanelItems;
-  ShowParts(Properties().items, {{Orders, orderPanel_}, {ButterflyEvent, butterflyEventPanel_}, {Shop, shopButton_},
-                                 {Plot, plotPanel_}, {EventContainer, eventContainer_}, {TimedEvent, timedEventPanel_}});
+  ShowParts(Properties().items, {{Orders, orderPanel_},
+                                 {ButterflyEvent, butterflyEventPanel_},
+                                 {Shop, shopButton_},
+                                 {Plot, plotPanel_},
+                                 {EventContainer, eventContainer_},
+                                 {TimedEvent, timedEventPanel_}});
 }
 
 void OrdersPanel::OnBeforeAppear() {

@@ -33,7 +33,9 @@ class UIOrderAnimation final : public Component {
   RoutineHandle waiting_;
 };
 
-class OrdersPanel final : public UIPanel<OrderPanelItemsProperties>, public IAnyOrderListener, public IAnyOrderRemovedListener {
+class OrdersPanel final : public UIPanel<OrderPanelItemsProperties>,
+                          public IAnyOrderListener,
+                          public IAnyOrderRemovedListener {
  public:
   static void Describe(Class<OrdersPanel>& c);
 

@@ -21,14 +21,17 @@ void UICurrencyWidget::OnBeforeAppear(UIBase&, IUIProperties*) {
   const MetaEntityRef currency = MetaCtx().GetEntityWithUniqueId(currencyId_);
   if (!currency) throw Error("Invalid currency id! {}", currencyId_);
   subscriptions_.push_back(currency->SubscribeCurrency(this));
-  arrivals_ = FlyingObjectHelper::Module().OnFlyingObjectReached.Connect([this](const FlyingObjectData&) { ShowAmount(); });
+  arrivals_ =
+      FlyingObjectHelper::Module().OnFlyingObjectReached.Connect([this](const FlyingObjectData&) { ShowAmount(); });
   ShowAmount();
   if (currency->isCurrencyRechargable() && rechargeTimer_) FollowRecharge(currency);
 }
 
 void UICurrencyWidget::FollowRecharge(MetaEntity& currency) {
-  if (currency.hasCurrencyRecharge()) OnCurrencyRecharge(currency, currency.currencyRecharge().current, currency.currencyRecharge().duration);
-  else OnCurrencyRechargeRemoved(currency);
+  if (currency.hasCurrencyRecharge())
+    OnCurrencyRecharge(currency, currency.currencyRecharge().current, currency.currencyRecharge().duration);
+  else
+    OnCurrencyRechargeRemoved(currency);
   subscriptions_.push_back(currency.SubscribeCurrencyRecharge(this));
   subscriptions_.push_back(currency.SubscribeCurrencyRechargeRemoved(this));
 }
@@ -42,7 +45,9 @@ void UICurrencyWidget::ShowAmount() {
   currencyAmount_->SetText(std::to_string(SaturateCast<int64_t>(std::nearbyint(ShownCurrencyAmount(currencyId_)))));
 }
 
-void UICurrencyWidget::OnCurrencyRecharge(MetaEntity&, float current, float duration) { rechargeTimer_->SetText(TimeHelper::FormatTime(duration - current)); }
+void UICurrencyWidget::OnCurrencyRecharge(MetaEntity&, float current, float duration) {
+  rechargeTimer_->SetText(TimeHelper::FormatTime(duration - current));
+}
 void UICurrencyWidget::OnCurrencyRechargeRemoved(MetaEntity&) { rechargeTimer_->SetText(""); }
 
 void SeedButtonAlphaAnimation::Describe(Class<SeedButtonAlphaAnimation>& c) {
@@ -77,6 +82,8 @@ void SeedButtonAlphaAnimation::SetAlpha(float alpha) {
   for (const Ref<Image>& image : images_) image->SetAlpha(alpha);
 }
 
-void BoosterCloseButton::Describe(Class<BoosterCloseButton>& c) { c.Field("boosterPanel", &BoosterCloseButton::boosterPanel_); }
+void BoosterCloseButton::Describe(Class<BoosterCloseButton>& c) {
+  c.Field("boosterPanel", &BoosterCloseButton::boosterPanel_);
+}
 
 }  // namespace kivo

@@ -82,7 +82,8 @@ void LevelUpPopup::ListRewards() {
 
 std::vector<RewardViewModel*> LevelUpPopup::Cards() const {
   std::vector<RewardViewModel*> cards;
-  for (int i = 0; i < rewardList_->Length(); ++i) cards.push_back(&rewardList_->Item(i).Instance().Get<RewardViewModel>());
+  for (int i = 0; i < rewardList_->Length(); ++i)
+    cards.push_back(&rewardList_->Item(i).Instance().Get<RewardViewModel>());
   return cards;
 }
 
