@@ -20,6 +20,7 @@ namespace {
 
 // In world units above a card's pivot: where its first line ends and the second begins.
 constexpr float kSecondLineTop = 1;
+constexpr int kLongCount = 100;
 
 bool IsQueued(const std::string& productId) {
   for (MetaEntity& producer : MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Producer, MetaMatcher::Produce))) {
@@ -77,13 +78,17 @@ void OrderViewModel::ShowCustomer() {
 void OrderViewModel::ShowRequirements(const GameEntityRef& order) {
   requirements_.clear();
   for (const auto& [id, count] : order->order().requirements) {
-    if (count > 0) requirements_.push_back({order, id});
+    if (count > 0) requirements_.push_back({order, id, count});
   }
   OnPropertyChanged("IsStacked", "Requirements");
 }
 
-// Two items fit side by side; but products are told apart by the height of the tap.
-bool OrderViewModel::IsStacked() const { return std::ssize(requirements_) > (isProductOrder_ ? 1 : 2); }
+// Two items with short counts fit side by side; but products are told apart by the height of the tap.
+bool OrderViewModel::IsStacked() const {
+  const auto isLong = [](const OrderRequirement& item) { return item.count >= kLongCount; };
+  if (requirements_.size() != 2) return requirements_.size() > 2;
+  return isProductOrder_ || std::ranges::any_of(requirements_, isLong);
+}
 
 void OrderViewModel::CheckWarehouse() {
   if (const GameEntityRef order = GameCtx().GetEntityWithUniqueId(uniqueId_)) {
@@ -131,6 +136,7 @@ void OrderRequirementViewModel::Describe(Class<OrderRequirementViewModel>& c) {
 void OrderRequirementViewModel::Initialize(const Value& arg) {
   const auto& requirement = arg.As<OrderRequirement>();
   order_ = requirement.order;
+  requiredAmount_ = requirement.count;
   SetProperty(objectId_, requirement.itemId, "ObjectId");
   UpdateAmounts();
 
@@ -155,7 +161,6 @@ void OrderRequirementViewModel::Destroy() {
 void OrderRequirementViewModel::UpdateAmounts() {
   if (!order_.IsEnabled() || order_->isDestroyed()) return;
   currentAmount_ = WarehouseExtensions::CountInWarehouse(objectId_);
-  requiredAmount_ = order_->order().requirements.GetOr(objectId_);
   canComplete_ = currentAmount_ >= requiredAmount_;
   OnPropertyChanged("CurrentAmount", "RequiredAmount", "CanComplete");
 }

@@ -12,6 +12,7 @@ namespace kivo {
 struct OrderRequirement {
   GameEntityRef order;
   std::string itemId;
+  int count = 0;
 };
 
 // Initialised with the order's GameEntityRef. The card outlives its order while it leaves.
