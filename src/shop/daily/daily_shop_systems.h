@@ -26,7 +26,7 @@ class RefreshDailyShopSystem final : public ReactiveSystem<MetaEntity>, public I
   static void RefreshDailyShopRewards();
 
   void Initialize() override;
-  void TearDown() override { levelChanges_ = {}; }
+  void TearDown() override { levelChanges_.Reset(); }
   void OnPlayerLevel(MetaEntity& entity, int currentLevel) override;
 
  private:
