@@ -8,6 +8,8 @@ void RegisterMetaLevelCommands(ConsoleCommands&);
 void RegisterMetaLevel(ClassRegistry&);
 void RegisterMetaOrdersCommands(ConsoleCommands&);
 void RegisterMetaOrders(ClassRegistry&);
+void RegisterShopViewsCommands(ConsoleCommands&);
+void RegisterShopViews(ClassRegistry&);
 void RegisterBoardField(ClassRegistry&);
 void RegisterUiPreview(ClassRegistry&);
 void RegisterUiFlying(ClassRegistry&);
@@ -40,6 +42,7 @@ void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   RegisterScreensPanels(classes);
   RegisterMetaLevel(classes);
   RegisterMetaOrders(classes);
+  RegisterShopViews(classes);
   RegisterBoardField(classes);
   RegisterUiPreview(classes);
   RegisterUiFlying(classes);
@@ -65,6 +68,7 @@ void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
   // Nor does it here: the console's catalogue decides it.
   RegisterMetaLevelCommands(console);
   RegisterMetaOrdersCommands(console);
+  RegisterShopViewsCommands(console);
   RegisterScreensSettingsCommands(console);
   RegisterMetaWorldsCommands(console);
   RegisterScreensTutorialCommands(console);

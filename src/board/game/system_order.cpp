@@ -23,6 +23,7 @@
 #include "meta/orders/generate_order_system.h"
 #include "meta/worlds/world_systems.h"
 #include "shop/actions/action_queue_system.h"
+#include "shop/catalogue/shop_systems.h"
 
 namespace kivo {
 namespace {
@@ -57,6 +58,7 @@ std::unique_ptr<Feature> CreateSystems(Contexts& contexts) {
   systems->Add<WorldSystems>(contexts);
   systems->Add<LevelSystems>(contexts);
   systems->Add<MetaBirdsSystems>(contexts);
+  systems->Add<ShopSystems>(contexts);
   systems->Add<GameStateTransitionSystems>(contexts);
   systems->Add<CameraSystems>(contexts);
   systems->Add<ViewSystem>(contexts);

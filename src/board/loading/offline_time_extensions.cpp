@@ -5,6 +5,7 @@
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/util/dbg.h"
+#include "shop/catalogue/shop_extensions.h"
 
 namespace kivo::OfflineTimeExtensions {
 namespace {
@@ -97,6 +98,7 @@ void AddOfflineTime(float worldSeconds, float sharedSeconds) {
     spawnCredit += BirdsOfflineTime(sharedSeconds);
     BoosterOfflineTime(sharedSeconds);
     ProducersOfflineTime(sharedSeconds);
+    ShopExtensions::AddOfflineTime(sharedSeconds);
   }
   if (!(worldSeconds > 0)) return;
   EventsOfflineTime(worldSeconds);

@@ -41,7 +41,7 @@ void CreateProducts() {
   for (int drawn = 0; drawn < kDrawnDeals && !pool.empty(); ++drawn) {
     const std::string dealId = DictionaryExtensions::GetWeightedRandom(pool);
     Offer(*ConfigManager::GetConfig(dealId));
-    pool.Remove(dealId);
+    pool.Erase(dealId);
   }
 }
 

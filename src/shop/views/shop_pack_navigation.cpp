@@ -51,7 +51,7 @@ Routine ShopPackNavigation::Slide(float targetX) {
   constexpr float kDuration = 0.5f;
   const Vec2 start = listController_->Owner().Rectangle().AnchoredPosition();
   for (float t = 0; t < kDuration; t += Time::Delta()) {
-    SetRowX(Ease(EaseType::QuadOut, start.x, targetX, t / kDuration));
+    SetRowX(Easing::Ease(EaseType::QuadOut, start.x, targetX, t / kDuration));
     co_await NextFrame();
   }
   SetRowX(targetX);
