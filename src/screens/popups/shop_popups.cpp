@@ -71,7 +71,8 @@ void ShopPopup::RefreshContentFitter(const Object& root) {
 
 void ShopPopup::FocusOn(const std::string& word) {
   const auto sections = scrollRect_->Content().Owner().FindAllInChildren<ShopCategoryViewModel>();
-  const auto match = std::ranges::find_if(sections, [&](const auto* section) { return ContainsIgnoreCase(section->Owner().Name(), word); });
+  const auto match = std::ranges::find_if(
+      sections, [&](const auto* section) { return ContainsIgnoreCase(section->Owner().Name(), word); });
   if (match != sections.end()) ScrollTo((*match)->Owner().Rectangle());
   scrollRect_->SetEnabled(!GameServices::Tutorial().IsTutorialActive());
 }
@@ -148,7 +149,8 @@ void UIRewardNode::Describe(Class<UIRewardNode>& c) {
 
 void UIRewardNode::Set(const std::string& objectId) {
   preview_->SetObjectID(objectId);
-  if (const ConfigEntityRef config = ConfigManager::GetConfig(objectId); config && config->hasInfo()) title_->SetText(config->info().name);
+  if (const ConfigEntityRef config = ConfigManager::GetConfig(objectId); config && config->hasInfo())
+    title_->SetText(config->info().name);
 }
 
 }  // namespace kivo

@@ -72,7 +72,8 @@ void CheckRefreshDate(MetaEntity& offer) {
 void InitializeShopProductsSystem::Initialize() {
   for (MetaEntity& offer : MetaCtx().GetGroup(MetaMatcher::ShopProduct).Snapshot()) ReconcileSavedOffer(offer);
   for (const ConfigEntity& product : ConfigCtx().GetGroup(ConfigMatcher::ShopProductConfig)) {
-    if (!ConfigManager::HasMetaEntity(product.uniqueId().id) && ShopExtensions::CanPurchaseProduct(product)) Introduce(product);
+    if (!ConfigManager::HasMetaEntity(product.uniqueId().id) && ShopExtensions::CanPurchaseProduct(product))
+      Introduce(product);
   }
 }
 
@@ -90,9 +91,12 @@ void TimedShopProductTimeSystem::Execute() {
     const bool hasEndDate = timing->endDateEpoch > 0;
     float& remaining = offer.timedShopProduct().remainingTime;
     const float before = remaining;
-    remaining = hasEndDate ? static_cast<float>((timing->endDateTime - time_.Now()).TotalSeconds()) : before - time_.DeltaTime();
-    if (remaining < 0) offer.Destroy();
-    else if (hasEndDate || std::trunc(before) != std::trunc(remaining)) offer.NotifyTimedShopProductChanged();
+    remaining = hasEndDate ? static_cast<float>((timing->endDateTime - time_.Now()).TotalSeconds())
+                           : before - time_.DeltaTime();
+    if (remaining < 0)
+      offer.Destroy();
+    else if (hasEndDate || std::trunc(before) != std::trunc(remaining))
+      offer.NotifyTimedShopProductChanged();
   }
 }
 

@@ -10,7 +10,8 @@ class ITimeService;
 // Gives each product its entity or trigger at the start, and starts the clock of whatever comes on offer.
 class InitializeShopProductsSystem final : public ReactiveSystem<MetaEntity> {
  public:
-  explicit InitializeShopProductsSystem(Contexts& contexts) : ReactiveSystem(contexts.meta(), MetaMatcher::ShopProduct.Added()) {}
+  explicit InitializeShopProductsSystem(Contexts& contexts)
+      : ReactiveSystem(contexts.meta(), MetaMatcher::ShopProduct.Added()) {}
   void Initialize() override;
 
  private:
@@ -33,7 +34,8 @@ class TimedShopProductTimeSystem final : public System {
 // Marks an offer as refreshed when its date has passed. The count-down only says when to look at the calendar.
 class RefreshingShopProductSystem final : public System {
  public:
-  explicit RefreshingShopProductSystem(Contexts& contexts) : offers_(contexts.meta().GetGroup(MetaMatcher::RefreshingShopProduct)) {}
+  explicit RefreshingShopProductSystem(Contexts& contexts)
+      : offers_(contexts.meta().GetGroup(MetaMatcher::RefreshingShopProduct)) {}
   void Execute() override;
 
  private:

@@ -13,7 +13,8 @@ namespace kivo::ShopExtensions {
 namespace {
 
 bool IsPayableWithoutDiamonds(const CostData& cost) {
-  return cost.currencyId != Constants::Currency::DIAMOND && CurrencyExtensions::CanAfford(cost.currencyId, cost.currencyAmount);
+  return cost.currencyId != Constants::Currency::DIAMOND &&
+         CurrencyExtensions::CanAfford(cost.currencyId, cost.currencyAmount);
 }
 
 }  // namespace
@@ -102,8 +103,10 @@ void OpenShopPopup(const std::string& source, const std::string& focus) {
 }
 
 void AddOfflineTime(float seconds) {
-  for (MetaEntity& offer : MetaCtx().GetGroup(MetaMatcher::TimedShopProduct)) offer.timedShopProduct().remainingTime -= seconds;
-  for (MetaEntity& offer : MetaCtx().GetGroup(MetaMatcher::RefreshingShopProduct).Snapshot()) offer.setRefreshShopProduct(true);
+  for (MetaEntity& offer : MetaCtx().GetGroup(MetaMatcher::TimedShopProduct))
+    offer.timedShopProduct().remainingTime -= seconds;
+  for (MetaEntity& offer : MetaCtx().GetGroup(MetaMatcher::RefreshingShopProduct).Snapshot())
+    offer.setRefreshShopProduct(true);
 }
 
 }  // namespace kivo::ShopExtensions

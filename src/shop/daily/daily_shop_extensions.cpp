@@ -15,7 +15,8 @@ bool IsOfUse(const std::string& itemId) {
   if (!ConfigManager::HasConfig(itemId)) return false;
   const ConfigEntity& item = *ConfigManager::GetConfig(itemId);
   if (item.hasCurrencyConfig()) return MetaCtx().playerLevel().currentLevel >= BirdExtensions::GetBirdUnlockLevel();
-  if (item.hasBirdConfig()) return !ConfigManager::GetMetaEntity(itemId)->isLocked() && !BirdExtensions::IsBirdMaxOut(itemId);
+  if (item.hasBirdConfig())
+    return !ConfigManager::GetMetaEntity(itemId)->isLocked() && !BirdExtensions::IsBirdMaxOut(itemId);
   return (item.hasPlantConfig() || item.hasProductConfig()) && MetaCtx().warehouse().plants.Contains(itemId);
 }
 

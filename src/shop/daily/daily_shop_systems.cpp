@@ -44,7 +44,8 @@ void Purchase(MetaEntity& deal, Vec2 from) {
 }
 
 void MarkRefreshed(const std::string& productId) {
-  if (const MetaEntityRef offer = MetaCtx().GetEntityWithUniqueId(productId)) offer->setShopProductRefreshCompleted(true);
+  if (const MetaEntityRef offer = MetaCtx().GetEntityWithUniqueId(productId))
+    offer->setShopProductRefreshCompleted(true);
 }
 
 void FinishRefresh(MetaEntity& offer) {
@@ -55,7 +56,8 @@ void FinishRefresh(MetaEntity& offer) {
 }
 
 void StockEmptyShelves() {
-  if (ConfigManager::HasMetaEntity(kDailyShopId) && MetaCtx().GetGroup(MetaMatcher::DailyShopProduct).Empty()) DailyShopExtensions::CreateProducts();
+  if (ConfigManager::HasMetaEntity(kDailyShopId) && MetaCtx().GetGroup(MetaMatcher::DailyShopProduct).Empty())
+    DailyShopExtensions::CreateProducts();
 }
 
 }  // namespace

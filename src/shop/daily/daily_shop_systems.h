@@ -20,7 +20,8 @@ class PurchaseDailyShopProductSystem final : public ReactiveSystem<MetaEntity> {
 class RefreshDailyShopSystem final : public ReactiveSystem<MetaEntity>, public IPlayerLevelListener {
  public:
   explicit RefreshDailyShopSystem(Contexts& contexts)
-      : ReactiveSystem(contexts.meta(), {MetaMatcher::ShopProductRefreshCompleted.Added(), MetaMatcher::ShopProduct.Added()}) {}
+      : ReactiveSystem(contexts.meta(),
+                       {MetaMatcher::ShopProductRefreshCompleted.Added(), MetaMatcher::ShopProduct.Added()}) {}
 
   // Renews the deals and the free gold ahead of their schedule.
   static void RefreshDailyShopRewards();

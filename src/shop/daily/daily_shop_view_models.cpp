@@ -43,7 +43,9 @@ void DailyShopViewModel::Destroy() {
   listener_.Reset();
 }
 
-void DailyShopViewModel::Rebuild() { SetProperty(products_, MetaCtx().GetGroup(MetaMatcher::DailyShopProduct).ToVector(), "Products"); }
+void DailyShopViewModel::Rebuild() {
+  SetProperty(products_, MetaCtx().GetGroup(MetaMatcher::DailyShopProduct).ToVector(), "Products");
+}
 
 void DailyShopProductViewModel::Describe(Class<DailyShopProductViewModel>& c) {
   using Self = DailyShopProductViewModel;
@@ -96,29 +98,35 @@ void DailyShopProductViewModel::UpdateContent() {
   costCurrency_ = currency;
   cost_ = isFree_ ? "Free" : UIHelper::GetCurrencyRichText(currency) + NumberExtensions::FormatString(price);
   isOrderItem_ |= IsWantedByAnOrder(itemId);
-  OnPropertyChanged("RewardData", "DealId", "IsPurchased", "CanShowNotification", "Cost", "IsHardCurrency", "Amount", "CanShowAmount", "IsFree",
-                    "CostCurrency", "CanAfford", "IsOrderItem");
+  OnPropertyChanged("RewardData", "DealId", "IsPurchased", "CanShowNotification", "Cost", "IsHardCurrency", "Amount",
+                    "CanShowAmount", "IsFree", "CostCurrency", "CanAfford", "IsOrderItem");
   if (UITarget* const target = Owner().Find<UITarget>()) target->SetId(dealId);
 }
 
 void DailyShopProductViewModel::Purchase() {
-  if (!IsOnShelf(deal_) || deal_->dailyShopProduct().count <= 0) UIHelper::ShowFlyingTextOnClick("Out of stock!", {0, 1, 0});
-  else if (isFree_) deal_->ReplacePurchaseDailyShopProduct(FlyingObjectHelper::ViewportPointOf(Owner()));
-  else if (canAfford_) PurchaseWithConfirmation();
-  else ShowNotEnough(costCurrency_);
+  if (!IsOnShelf(deal_) || deal_->dailyShopProduct().count <= 0)
+    UIHelper::ShowFlyingTextOnClick("Out of stock!", {0, 1, 0});
+  else if (isFree_)
+    deal_->ReplacePurchaseDailyShopProduct(FlyingObjectHelper::ViewportPointOf(Owner()));
+  else if (canAfford_)
+    PurchaseWithConfirmation();
+  else
+    ShowNotEnough(costCurrency_);
 }
 
 void DailyShopProductViewModel::PurchaseWithConfirmation() {
   if (!IsOnShelf(deal_)) return;
-  UIViews::ShopConfirmation.Show([deal = deal_, reward = rewardData_, cost = DailyShopExtensions::GetProductCost(*deal_)](ShopConfirmationPopupProperties& properties) {
-    properties.name = ConfigManager::GetConfig(reward.first)->info().name;
-    properties.rewards = {reward};
-    properties.costCurrency = cost.currencyId;
-    properties.costAmount = cost.currencyAmount;
-    properties.purchase = [deal] {
-      if (IsOnShelf(deal)) deal->ReplacePurchaseDailyShopProduct(kConfirmationPoint);
-    };
-  });
+  UIViews::ShopConfirmation.Show(
+      [deal = deal_, reward = rewardData_,
+       cost = DailyShopExtensions::GetProductCost(*deal_)](ShopConfirmationPopupProperties& properties) {
+        properties.name = ConfigManager::GetConfig(reward.first)->info().name;
+        properties.rewards = {reward};
+        properties.costCurrency = cost.currencyId;
+        properties.costAmount = cost.currencyAmount;
+        properties.purchase = [deal] {
+          if (IsOnShelf(deal)) deal->ReplacePurchaseDailyShopProduct(kConfirmationPoint);
+        };
+      });
 }
 
 }  // namespace kivo

@@ -9,7 +9,9 @@
 
 namespace kivo {
 
-class DailyShopViewModel final : public ViewModelBase, public IAnyDailyShopProductListener, public IAnyDailyShopProductRemovedListener {
+class DailyShopViewModel final : public ViewModelBase,
+                                 public IAnyDailyShopProductListener,
+                                 public IAnyDailyShopProductRemovedListener {
  public:
   static void Describe(Class<DailyShopViewModel>& c);
   void Initialize(const Value& arg) override;
@@ -26,7 +28,9 @@ class DailyShopViewModel final : public ViewModelBase, public IAnyDailyShopProdu
 };
 
 // Initialised with the deal's entity, which a refresh can destroy at any time.
-class DailyShopProductViewModel final : public ViewModelBase, public IDailyShopProductPurchasedListener, public IAnyCurrencyListener {
+class DailyShopProductViewModel final : public ViewModelBase,
+                                        public IDailyShopProductPurchasedListener,
+                                        public IAnyCurrencyListener {
  public:
   static void Describe(Class<DailyShopProductViewModel>& c);
   void Initialize(const Value& arg) override;

@@ -48,7 +48,8 @@ void Record(const ConfigEntity& product) {
 }
 
 void Present(FunctionData& granted, Vec2 from) {
-  for (const auto& [currency, amount] : granted.Currencies()) FlyingObjectHelper::CreateCurrencyFlyingObjects(from, currency, static_cast<float>(amount));
+  for (const auto& [currency, amount] : granted.Currencies())
+    FlyingObjectHelper::CreateCurrencyFlyingObjects(from, currency, static_cast<float>(amount));
   for (const auto& [bird, pieces] : granted.Birds()) FlyingObjectHelper::CreateBirdFlyingObjects(from, bird);
   RewardHelper::CheckBirdsAfterReward(granted.Birds());
 }
@@ -68,9 +69,13 @@ void Purchase(const Batch& batch) {
 }
 
 void Merge(std::vector<Batch>& batches, const Batch& single) {
-  const auto like = std::ranges::find_if(batches, [&](const Batch& batch) { return batch.ProductId() == single.ProductId() && batch.price == single.price; });
-  if (like == batches.end()) batches.push_back(single);
-  else ++like->size;
+  const auto like = std::ranges::find_if(batches, [&](const Batch& batch) {
+    return batch.ProductId() == single.ProductId() && batch.price == single.price;
+  });
+  if (like == batches.end())
+    batches.push_back(single);
+  else
+    ++like->size;
 }
 
 }  // namespace
@@ -81,8 +86,10 @@ void PurchaseCurrencyShopProductSystem::Execute(const MetaEntities& requests) {
     const auto [productId, pack, index, from] = request.purchaseCurrencyShopProduct();
     request.Destroy();
     const Batch single{ConfigManager::GetConfig(productId), {pack, index}, from};
-    if (ShopExtensions::IsKey(single.Cost().currencyId)) Merge(keyBatches, single);
-    else singles.push_back(single);
+    if (ShopExtensions::IsKey(single.Cost().currencyId))
+      Merge(keyBatches, single);
+    else
+      singles.push_back(single);
   }
 
   for (const Batch& single : singles) Purchase(single);

@@ -1,4 +1,5 @@
-// A product with a trigger waits, hidden, on the trigger's entity. When the condition holds, that entity becomes the offer.
+// A product with a trigger waits, hidden, on the trigger's entity. When the condition holds, that entity becomes the
+// offer.
 #pragma once
 
 #include "entities/contexts.h"
@@ -38,7 +39,8 @@ class PlotUnlockedShopTriggerSystem final : public ShopTriggerSystem {
 // The game has no camp: these triggers never come due, and the shop does not run this system.
 class CampUnlockedShopTriggerSystem final : public ShopTriggerSystem {
  public:
-  explicit CampUnlockedShopTriggerSystem(Contexts& contexts) : ShopTriggerSystem(contexts.meta(), MetaMatcher::CampUnlockedShopTrigger.Added()) {}
+  explicit CampUnlockedShopTriggerSystem(Contexts& contexts)
+      : ShopTriggerSystem(contexts.meta(), MetaMatcher::CampUnlockedShopTrigger.Added()) {}
 
  private:
   void FireDueTriggers() override {}

@@ -21,7 +21,9 @@ void Request(const ConfigEntity& product, ShopPrice price, Vec2 from) {
 
 }  // namespace
 
-void ShowNotEnough(const std::string& currencyId) { UIHelper::ShowFlyingTextOnClick("Not enough \n" + currencyId + "s!", {0, 1, 0}); }
+void ShowNotEnough(const std::string& currencyId) {
+  UIHelper::ShowFlyingTextOnClick("Not enough \n" + currencyId + "s!", {0, 1, 0});
+}
 
 void CurrencyShopProductViewModel::Describe(Class<CurrencyShopProductViewModel>& c) {
   c.Base<ViewModelBase>();
@@ -33,7 +35,8 @@ void CurrencyShopProductViewModel::Initialize(const Value& arg) {
   const ConfigEntityRef product = ConfigManager::GetConfig(arg.As<std::string>());
   currentOption_.reset();
   currencyOptions_.clear();
-  for (const auto& [pack, alternatives] : product->currencyShopProductConfig().costMap) currencyOptions_.push_back({product, pack});
+  for (const auto& [pack, alternatives] : product->currencyShopProductConfig().costMap)
+    currencyOptions_.push_back({product, pack});
   if (!currencyOptions_.empty()) currentOption_ = {product, ShopExtensions::GetShopCurrencyCost(*product).pack};
   OnPropertyChanged("CurrentOption", "CurrencyOptions");
 }
@@ -67,7 +70,8 @@ void CurrencyShopProductElementViewModel::Initialize(const Value& arg) {
 
   listener_ = MetaCtx().CreateEntity();
   listener_->AddAnyCurrencyListener(this);
-  if (const MetaEntityRef offer = MetaCtx().GetEntityWithUniqueId(product_->uniqueId().id)) schedule_ = offer->SubscribeRefreshingShopProduct(this);
+  if (const MetaEntityRef offer = MetaCtx().GetEntityWithUniqueId(product_->uniqueId().id))
+    schedule_ = offer->SubscribeRefreshingShopProduct(this);
 }
 
 void CurrencyShopProductElementViewModel::Destroy() {
@@ -90,8 +94,8 @@ void CurrencyShopProductElementViewModel::UpdatePrice() {
   costCurrency_ = UIHelper::GetCurrencyRichText(currency);
   currentAmount_ = NumberExtensions::FormatString(CurrencyExtensions::GetCurrency(currency));
   costString_ = isFree_ ? "Free" : costCurrency_ + currentCost_;
-  OnPropertyChanged("IsHardCurrency", "IsKeyCurrency", "CurrentCost", "CostCurrency", "CurrentAmount", "OpenAmount", "CanAfford", "CostString",
-                    "IsFree", "CanShowNextFreeTimer", "CanPurchaseAll");
+  OnPropertyChanged("IsHardCurrency", "IsKeyCurrency", "CurrentCost", "CostCurrency", "CurrentAmount", "OpenAmount",
+                    "CanAfford", "CostString", "IsFree", "CanShowNextFreeTimer", "CanPurchaseAll");
 }
 
 int CurrencyShopProductElementViewModel::AffordableCount() const {
@@ -100,9 +104,12 @@ int CurrencyShopProductElementViewModel::AffordableCount() const {
 }
 
 void CurrencyShopProductElementViewModel::Purchase() {
-  if (!canAfford_) ShowNotEnough(Cost().currencyId);
-  else if (isFree_ || isKeyCurrency_) Request(*product_, price_, FlyingObjectHelper::ViewportPointOf(Owner()));
-  else PurchaseWithConfirmation();
+  if (!canAfford_)
+    ShowNotEnough(Cost().currencyId);
+  else if (isFree_ || isKeyCurrency_)
+    Request(*product_, price_, FlyingObjectHelper::ViewportPointOf(Owner()));
+  else
+    PurchaseWithConfirmation();
 }
 
 void CurrencyShopProductElementViewModel::PurchaseAll() {
@@ -116,7 +123,8 @@ void CurrencyShopProductElementViewModel::PurchaseWithConfirmation() {
   UIViews::ShopConfirmation.Show([product = product_, price = price_](ShopConfirmationPopupProperties& properties) {
     const CostData& cost = ShopExtensions::CostOf(*product, price);
     properties.name = product->info().name;
-    for (const auto& [id, reward] : ShopExtensions::GetProductRewards(*product)) properties.rewards.emplace_back(id, reward);
+    for (const auto& [id, reward] : ShopExtensions::GetProductRewards(*product))
+      properties.rewards.emplace_back(id, reward);
     properties.costCurrency = cost.currencyId;
     properties.costAmount = cost.currencyAmount;
     properties.purchase = [product, price] { Request(*product, price, kConfirmationPoint); };
@@ -145,7 +153,8 @@ void ItemChestViewModel::UpdateValues() {
   const int purchases = ShopExtensions::PurchaseCount(product_->uniqueId().id);
   size_t row = 0;
   for (const auto& [interval, odds] : ConfigManager::GetConfig(*definition)->itemChestConfig().weightMap) {
-    if (interval >= 0 && row < remaining_.size()) remaining_[row++] = interval == 0 ? 0 : interval - purchases % interval;
+    if (interval >= 0 && row < remaining_.size())
+      remaining_[row++] = interval == 0 ? 0 : interval - purchases % interval;
   }
   OnPropertyChanged("RemainingUnlocksToGetSpecial", "RemainingUnlocksToGetSpecial2");
 }
@@ -162,7 +171,10 @@ void EpicBirdCounterViewModel::Initialize(const Value&) {
 }
 
 void EpicBirdCounterViewModel::UpdateCount() {
-  SetProperty(count_, ConfigCtx().birdsConfig().guarenteedEpicBirdChestCount - MetaCtx().stats().data.goldenKeyPurchaseWithoutEpicBird, "Count");
+  SetProperty(
+      count_,
+      ConfigCtx().birdsConfig().guarenteedEpicBirdChestCount - MetaCtx().stats().data.goldenKeyPurchaseWithoutEpicBird,
+      "Count");
 }
 
 }  // namespace kivo

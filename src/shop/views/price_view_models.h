@@ -31,7 +31,9 @@ class CurrencyShopProductViewModel final : public ViewModelBase {
 };
 
 // One pack, at the price that suits the player's purse. Keys and free purchases need no confirmation.
-class CurrencyShopProductElementViewModel final : public ViewModelBase, public IAnyCurrencyListener, public IRefreshingShopProductListener {
+class CurrencyShopProductElementViewModel final : public ViewModelBase,
+                                                  public IAnyCurrencyListener,
+                                                  public IRefreshingShopProductListener {
  public:
   static void Describe(Class<CurrencyShopProductElementViewModel>& c);
   void Initialize(const Value& arg) override;
@@ -65,7 +67,9 @@ class ItemChestViewModel final : public ViewModelBase, public IPurchasedProducts
   static void Describe(Class<ItemChestViewModel>& c);
   void Initialize(const Value& arg) override;
   void Destroy() override { purchases_.Reset(); }
-  void OnPurchasedProducts(MetaEntity&, const OrderedMap<std::string, std::vector<DateTime>>&) override { UpdateValues(); }
+  void OnPurchasedProducts(MetaEntity&, const OrderedMap<std::string, std::vector<DateTime>>&) override {
+    UpdateValues();
+  }
 
  private:
   void UpdateValues();

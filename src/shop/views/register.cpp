@@ -10,8 +10,10 @@
 namespace kivo {
 
 void RegisterShopViews(ClassRegistry& classes) {
-  classes.Add<ShopViewModel, ShopCategoryViewModel, ShopProductViewModel, TimedShopProductViewModel, RefreshingShopProductViewModel>();
-  classes.Add<CurrencyShopProductViewModel, CurrencyShopProductElementViewModel, ShopPackNavigation, ItemChestViewModel, EpicBirdCounterViewModel>();
+  classes.Add<ShopViewModel, ShopCategoryViewModel, ShopProductViewModel, TimedShopProductViewModel,
+              RefreshingShopProductViewModel>();
+  classes.Add<CurrencyShopProductViewModel, CurrencyShopProductElementViewModel, ShopPackNavigation, ItemChestViewModel,
+              EpicBirdCounterViewModel>();
   classes.Add<DailyShopViewModel, DailyShopProductViewModel>();
   classes.Add<ShopPopup, ShopConfirmationPopup, ShopInformationPopup, ShopRedirectPopup, UIRewardNode>();
 }

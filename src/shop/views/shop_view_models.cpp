@@ -49,7 +49,8 @@ std::optional<std::string> SectionWorthAVisit() {
 std::vector<ConfigEntityRef> ProductsOnOffer(const ConfigEntity& section) {
   std::vector<ConfigEntityRef> products;
   for (const std::string& id : section.shopCategory().bundles) {
-    if (const ConfigEntityRef product = ConfigManager::GetConfig(id); ShopExtensions::IsOnOffer(*product)) products.push_back(product);
+    if (const ConfigEntityRef product = ConfigManager::GetConfig(id); ShopExtensions::IsOnOffer(*product))
+      products.push_back(product);
   }
   return products;
 }
@@ -97,8 +98,10 @@ void ShopViewModel::Destroy() {
 
 void ShopViewModel::OpenShopPopup() {
   GameServices::AnalyticsHandler().SendUIClickEvent("shop");
-  if (isShopAvailable_) ShopExtensions::OpenShopPopup("main", std::exchange(focus_, {}));
-  else UIHelper::ShowFlyingTextOnClick("Unlocks\nsoon!", {0.25f, 1, 0});
+  if (isShopAvailable_)
+    ShopExtensions::OpenShopPopup("main", std::exchange(focus_, {}));
+  else
+    UIHelper::ShowFlyingTextOnClick("Unlocks\nsoon!", {0.25f, 1, 0});
 }
 
 void ShopViewModel::OnAnyCurrency(MetaEntity& currency, double) {
@@ -159,14 +162,19 @@ void ShopProductViewModel::Describe(Class<ShopProductViewModel>& c) {
   c.Property("Type", &ShopProductViewModel::type_);
   c.Property("IsTimed", &ShopProductViewModel::isTimed_);
   c.Property("Rewards", &ShopProductViewModel::rewards_);
-  c.Property("FirstReward", [](const ShopProductViewModel& self) { return self.rewards_.empty() ? RewardEntry() : self.rewards_.front(); });
+  c.Property("FirstReward", [](const ShopProductViewModel& self) {
+    return self.rewards_.empty() ? RewardEntry() : self.rewards_.front();
+  });
   c.Action("OpenInfo", &ShopProductViewModel::OpenInfo);
 }
 
 void ShopProductViewModel::Initialize(const Value& arg) {
-  if (const auto* offer = arg.TryAs<MetaEntityRef>()) product_ = ConfigManager::GetConfig((*offer)->uniqueId().id);
-  else if (const auto* product = arg.TryAs<ConfigEntityRef>()) product_ = *product;
-  else return;
+  if (const auto* offer = arg.TryAs<MetaEntityRef>())
+    product_ = ConfigManager::GetConfig((*offer)->uniqueId().id);
+  else if (const auto* product = arg.TryAs<ConfigEntityRef>())
+    product_ = *product;
+  else
+    return;
 
   id_ = product_->uniqueId().id;
   name_ = product_->hasInfo() ? product_->info().name : "";
@@ -212,11 +220,13 @@ void RefreshingShopProductViewModel::Initialize(const Value& arg) {
   const MetaEntityRef offer = MetaCtx().GetEntityWithUniqueId(arg.ToText());
   if (!offer) return;
   changes_ = offer->SubscribeRefreshingShopProduct(this);
-  if (offer->hasRefreshingShopProduct()) OnRefreshingShopProduct(*offer, 0, offer->refreshingShopProduct().nextRefreshDate);
+  if (offer->hasRefreshingShopProduct())
+    OnRefreshingShopProduct(*offer, 0, offer->refreshingShopProduct().nextRefreshDate);
 }
 
 void RefreshingShopProductViewModel::OnRefreshingShopProduct(MetaEntity&, double, DateTime nextRefreshDate) {
-  SetProperty(remainingTime_, TimeHelper::FormatTime((nextRefreshDate - DateTime::UtcNow()).TotalSeconds()), "RemainingTime");
+  SetProperty(remainingTime_, TimeHelper::FormatTime((nextRefreshDate - DateTime::UtcNow()).TotalSeconds()),
+              "RemainingTime");
 }
 
 }  // namespace kivo

@@ -1,4 +1,5 @@
-// The shop from the outside in: its button and list of sections, a section, a product, and a product's two kinds of timer.
+// The shop from the outside in: its button and list of sections, a section, a product, and a product's two kinds of
+// timer.
 #pragma once
 
 #include "ecs/listeners.h"
@@ -10,8 +11,13 @@
 
 namespace kivo {
 
-class ShopViewModel final : public ViewModelBase, public IAnyPlayerLevelListener, public IAnyCurrencyListener, public IAnyDailyShopProductListener,
-                            public IAnyDailyShopProductPurchasedListener, public IAnyShopProductRemovedListener, public IWorldListener,
+class ShopViewModel final : public ViewModelBase,
+                            public IAnyPlayerLevelListener,
+                            public IAnyCurrencyListener,
+                            public IAnyDailyShopProductListener,
+                            public IAnyDailyShopProductPurchasedListener,
+                            public IAnyShopProductRemovedListener,
+                            public IWorldListener,
                             public IPurchasedProductsListener {
  public:
   static void Describe(Class<ShopViewModel>& c);
@@ -21,11 +27,15 @@ class ShopViewModel final : public ViewModelBase, public IAnyPlayerLevelListener
 
   void OnAnyPlayerLevel(MetaEntity&, int) override { UpdateAvailability(); }
   void OnAnyCurrency(MetaEntity& currency, double amount) override;
-  void OnAnyDailyShopProduct(MetaEntity&, const std::string&, const std::string&, double, int) override { UpdateNotification(); }
+  void OnAnyDailyShopProduct(MetaEntity&, const std::string&, const std::string&, double, int) override {
+    UpdateNotification();
+  }
   void OnAnyDailyShopProductPurchased(MetaEntity&) override { UpdateNotification(); }
   void OnAnyShopProductRemoved(MetaEntity&) override { UpdateSections(); }
   void OnWorld(MetaEntity& world, const std::string& id) override;
-  void OnPurchasedProducts(MetaEntity&, const OrderedMap<std::string, std::vector<DateTime>>&) override { UpdateSections(); }
+  void OnPurchasedProducts(MetaEntity&, const OrderedMap<std::string, std::vector<DateTime>>&) override {
+    UpdateSections();
+  }
 
  private:
   void UpdateAvailability();
