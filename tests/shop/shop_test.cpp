@@ -76,6 +76,14 @@ TEST_F(ShopTest, ThePriceShownSparesDiamondsWhereItCan) {
   }
 }
 
+TEST_F(ShopTest, ABadPriceOrScheduleIsALoadErrorThatNamesTheProduct) {
+  for (const char* data : {R"({"broken_1": {"CurrencyShopProductConfig": {"cost": ["1: lots+gold"]}}})",
+                           R"({"broken_2": {"TimedShopProductConfig": {"refreshCron": "at noon"}}})"}) {
+    EXPECT_THAT([&] { ConfigManager::LoadJsonData(data); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("broken_")));
+  }
+}
+
 TEST_F(ShopTest, KeyBatchesGrantAllThatIsPaidForAndOnlyOneUnitIsFree) {
   AddProduct(R"("1: 2+normal_key", "5: 7+normal_key")", -1, R"({"refreshCron": "0 0 * * *", "freePurchaseAmount": 1})");
   SetCurrency("normal_key", 20);
