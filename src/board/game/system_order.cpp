@@ -24,6 +24,8 @@
 #include "meta/worlds/world_systems.h"
 #include "shop/actions/action_queue_system.h"
 #include "shop/catalogue/shop_systems.h"
+#include "shop/butterflies/butterfly_systems.h"
+#include "shop/seasons/in_game_event_systems.h"
 
 namespace kivo {
 namespace {
@@ -40,9 +42,11 @@ struct LevelSystems : Feature {
     Add<CompleteOrderSystem>(contexts);
     Add<UpgradeBoardSystem>(contexts);
     Add<BirdSystems>(contexts);
+    Add<CollectButterflySystem>(contexts);
     Add<CollectGoldSystem>(contexts);
     Add<CollectWorldCurrencySystem>(contexts);
     Add<CollectProductSystem>(contexts);
+    Add<ButterflyEventSystems>(contexts);
     Add<LevelActionSystems>(contexts);
     Add<MoveSystem>(contexts);
   }
@@ -59,6 +63,7 @@ std::unique_ptr<Feature> CreateSystems(Contexts& contexts) {
   systems->Add<LevelSystems>(contexts);
   systems->Add<MetaBirdsSystems>(contexts);
   systems->Add<ShopSystems>(contexts);
+  systems->Add<InGameEventSystems>(contexts);
   systems->Add<GameStateTransitionSystems>(contexts);
   systems->Add<CameraSystems>(contexts);
   systems->Add<ViewSystem>(contexts);

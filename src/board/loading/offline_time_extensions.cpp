@@ -6,6 +6,7 @@
 #include "frame/config/config_manager.h"
 #include "frame/util/dbg.h"
 #include "shop/catalogue/shop_extensions.h"
+#include "shop/butterflies/butterfly_event_helper.h"
 
 namespace kivo::OfflineTimeExtensions {
 namespace {
@@ -81,6 +82,7 @@ void EventsOfflineTime(float offlineTime) {
   const auto [timer, state] = MetaCtx().butterflyEvent();
   if (state == ButterflyEventState::ACTIVE || state == ButterflyEventState::COMPLETED)
     MetaCtx().ReplaceButterflyEvent(timer + offlineTime, state);
+  ButterflyEventHelper::SyncEvent();
 }
 
 void PlantsOfflineTime(float offlineTime, float spawnCredit) {

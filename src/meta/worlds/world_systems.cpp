@@ -10,6 +10,7 @@
 #include "frame/util/dbg.h"
 #include "meta/worlds/world_extensions.h"
 #include "screens/modules/game_state_transition_ui.h"
+#include "shop/butterflies/butterfly_event_helper.h"
 #include "ui/framework/ui_base_panels.h"
 
 namespace kivo {
@@ -118,6 +119,7 @@ void EnterWorldSystem::Execute(const MetaEntities& requests) {
     MetaCtx().ReplaceWorld(id);
     WorldHelper::LoadWorld(id);
     GameCtx().CreateEntity().AddLoadBoard(id, isSwitch);
+    ButterflyEventHelper::CreateFirstEventIfUnlocked();
   }
 }
 
