@@ -98,13 +98,7 @@ void TutorialCheck(int level) {
   }
 }
 
-void QueueButterflyCheck() {
-  Queue([] {
-    if (!WorldHelper::IsWorldLoaded() || MetaCtx().hasButterflyEvent()) return;
-    if (MetaCtx().playerLevel().currentLevel >= ButterflyEventHelper::GetEventUnlockLevel())
-      ButterflyEventHelper::CreateButterflyEvent();
-  });
-}
+void QueueButterflyCheck() { Queue(ButterflyEventHelper::CreateFirstEventIfUnlocked); }
 
 void QueueReviewPrompt(int level) {
   Queue([level] { GameServices::RateHandler().TriggerRate(level); });

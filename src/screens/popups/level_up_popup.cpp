@@ -106,6 +106,7 @@ void LevelUpPopup::QueueCelebration() const {
   if (hasPlant_) LevelUpSteps::QueueNewPlant(plantId_);
   if (hasLandExtended_) LevelUpSteps::QueueLandExtension(gained_.front().level - 1);
   for (const GainedLevel& gained : gained_) LevelUpSteps::TutorialCheck(gained.level);
+  LevelUpSteps::QueueButterflyCheck();
   for (const GainedLevel& gained : gained_) LevelUpSteps::QueueReviewPrompt(gained.level);
 }
 
