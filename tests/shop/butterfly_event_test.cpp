@@ -21,7 +21,9 @@ class ButterflyEventTest : public GameTest {
   static MetaEntity& Event() { return *MetaCtx().butterflyEventEntity(); }
   static std::vector<std::string>& Lines() { return Event().butterflyEventStats().data.rewardScriptFunctions; }
   static GameGroup Butterflies() { return GameCtx().GetGroup(GameMatcher::Butterfly); }
-  static std::string Diamonds(int amount) { return fmt::format(R"(#AddCurrency(currency: "diamond", amount: {}))", amount); }
+  static std::string Diamonds(int amount) {
+    return fmt::format(R"(#AddCurrency(currency: "diamond", amount: {}))", amount);
+  }
 
   // The touch point lies a little above the finger.
   void SwipeOverAButterfly() {

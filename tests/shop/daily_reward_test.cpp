@@ -67,7 +67,8 @@ TEST_F(DailyRewardTest, OneClaimTakesEveryEarnedChestAndGivesWhatWasShown) {
   MetaCtx().ReplaceDailyReward(14, 14, DateTime::UtcNow(), 0);
   EXPECT_EQ(GetDailyRewardChestState(2), State::Claimable);
   EXPECT_EQ(GetDailyRewardChestState(3), State::NonClaimable);
-  const double keys = RunChestReward(1, true).Currencies()["golden_key"] + RunChestReward(2, true).Currencies()["golden_key"];
+  const double keys =
+      RunChestReward(1, true).Currencies()["golden_key"] + RunChestReward(2, true).Currencies()["golden_key"];
   const double diamonds = GetCurrency("diamond");
 
   UIViews::DailyReward.Show();

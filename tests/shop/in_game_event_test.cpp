@@ -127,8 +127,11 @@ TEST_F(InGameEventTest, AnEventMissedAfterItsAnnouncementClosesQuietlyAndTheCons
   EXPECT_EQ(StatusNow(), Status::Disabled);
   EXPECT_EQ(game.TopPopup(), "");
 
-  for (const auto& [command, status] : {std::pair("start_xmas_event", Status::Disabled), {"tease_xmas_event", Status::NotStarted},
-                                        {"end_xmas_event", Status::NotStarted}, {"start_xmas_event", Status::Started}, {"end_xmas_event", Status::Ended}}) {
+  for (const auto& [command, status] : {std::pair("start_xmas_event", Status::Disabled),
+                                        {"tease_xmas_event", Status::NotStarted},
+                                        {"end_xmas_event", Status::NotStarted},
+                                        {"start_xmas_event", Status::Started},
+                                        {"end_xmas_event", Status::Ended}}) {
     game.Console(command);
     game.Wait(1.3);
     EXPECT_EQ(StatusNow(), status) << command;

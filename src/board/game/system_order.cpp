@@ -23,8 +23,8 @@
 #include "meta/orders/generate_order_system.h"
 #include "meta/worlds/world_systems.h"
 #include "shop/actions/action_queue_system.h"
-#include "shop/catalogue/shop_systems.h"
 #include "shop/butterflies/butterfly_systems.h"
+#include "shop/catalogue/shop_systems.h"
 #include "shop/seasons/in_game_event_systems.h"
 
 namespace kivo {

@@ -5,8 +5,8 @@
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/util/dbg.h"
-#include "shop/catalogue/shop_extensions.h"
 #include "shop/butterflies/butterfly_event_helper.h"
+#include "shop/catalogue/shop_extensions.h"
 
 namespace kivo::OfflineTimeExtensions {
 namespace {

@@ -23,7 +23,9 @@ namespace {
 
 using Constants::Currency::DIAMOND;
 
-int StepCount(const std::string& eventId) { return static_cast<int>(InGameEventHelper::GetConfig(eventId).rewardFunctions.size()); }
+int StepCount(const std::string& eventId) {
+  return static_cast<int>(InGameEventHelper::GetConfig(eventId).rewardFunctions.size());
+}
 
 void FillTrack(ListController& list, const MetaEntity& event, int rows, bool markLast) {
   list.ClearList();
@@ -36,7 +38,8 @@ void FillTrack(ListController& list, const MetaEntity& event, int rows, bool mar
 
 // The list has its height only once it has been laid out.
 void ScrollSoon(ScrollView& view, bool toBottom) {
-  AppServices::EngineHost().DelayedCallByFrame(view, 5, [&view, toBottom] { view.SetVerticalNormalizedPosition(toBottom ? 0 : 1); });
+  AppServices::EngineHost().DelayedCallByFrame(
+      view, 5, [&view, toBottom] { view.SetVerticalNormalizedPosition(toBottom ? 0 : 1); });
 }
 
 }  // namespace
@@ -110,13 +113,16 @@ void EventEndPopup::UpdateOffer() {
   upgradeRewardPrice_ = InGameEventHelper::GetMoreRewardPrice(Event());
   cost_ = NumberExtensions::FormatString(upgradeRewardPrice_);
   canAffordBuyMoreReward_ = CurrencyExtensions::CanAfford(DIAMOND, upgradeRewardPrice_);
-  const ConfigEntityRef theme = canAffordBuyMoreReward_ ? ThemeColorHelper::GetCurrencyButtonTheme(DIAMOND) : ThemeColorHelper::GetGreyButtonTheme();
+  const ConfigEntityRef theme = canAffordBuyMoreReward_ ? ThemeColorHelper::GetCurrencyButtonTheme(DIAMOND)
+                                                        : ThemeColorHelper::GetGreyButtonTheme();
   buttonColor1_ = ColorUtils::HexToColor(theme->themeColor().color1);
   buttonColor2_ = ColorUtils::HexToColor(theme->themeColor().color2);
   buttonColor3_ = ColorUtils::HexToColor(theme->themeColor().color3);
-  textColor_ = ColorUtils::HexToColor(ThemeColorHelper::GetAffordTextColor(canAffordBuyMoreReward_)->themeColor().color1);
-  OnPropertyChanged("NextRewardImage", "NextRewardAmount", "UpgradeRewardPrice", "Cost", "CostCurrency", "CanAffordBuyMoreReward",
-                    "CurrencyButtonColor1", "CurrencyButtonColor2", "CurrencyButtonColor3", "TextColor");
+  textColor_ =
+      ColorUtils::HexToColor(ThemeColorHelper::GetAffordTextColor(canAffordBuyMoreReward_)->themeColor().color1);
+  OnPropertyChanged("NextRewardImage", "NextRewardAmount", "UpgradeRewardPrice", "Cost", "CostCurrency",
+                    "CanAffordBuyMoreReward", "CurrencyButtonColor1", "CurrencyButtonColor2", "CurrencyButtonColor3",
+                    "TextColor");
 }
 
 void EventEndPopup::FillList() {

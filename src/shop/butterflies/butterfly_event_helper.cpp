@@ -70,7 +70,8 @@ void CreateButterflyEvent() {
   event.AddButterflyEvent(0, ButterflyEventState::ACTIVE);
   event.AddButterflyEventStats(std::move(stats));
   event.AddUniqueId("butterfly_event_data");
-  for (int i = 0; i < kRewardsAhead; ++i) event.butterflyEventStats().data.rewardScriptFunctions.push_back(SetNewEventReward());
+  for (int i = 0; i < kRewardsAhead; ++i)
+    event.butterflyEventStats().data.rewardScriptFunctions.push_back(SetNewEventReward());
   GameServices::AnalyticsHandler().SendButterflyEvent("start");
 }
 

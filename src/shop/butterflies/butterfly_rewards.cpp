@@ -44,7 +44,8 @@ std::string SetNewEventReward() {
   for (int i = 0; i < std::ssize(tier.rewardFunctions); ++i) {
     if (!IsWithheld(*tier.rewardFunctions[i])) weights[i] = At(tier.rewardWeights, i, "A butterfly tier's weights");
   }
-  if (weights.empty()) throw Error("Tier {} of '{}' has no reward for a player without birds", row, config.uniqueId().id);
+  if (weights.empty())
+    throw Error("Tier {} of '{}' has no reward for a player without birds", row, config.uniqueId().id);
   std::string line = BuildNewFunction(*tier.rewardFunctions[RandomUtils::GetWeightedRandom(weights)], config);
   ++Stats().createdEventRewardCount;
   return line;

@@ -33,7 +33,8 @@ void Catch(GameEntity& butterfly) {
 
   const auto flight = std::make_shared<FlyingObjectData>();
   flight->assetPath = GetFlyingObjectPath();
-  flight->startViewportPosition = UIManager::GetModule<UICameraModule>()->Camera().WorldToViewportPoint(butterfly.position().value);
+  flight->startViewportPosition =
+      UIManager::GetModule<UICameraModule>()->Camera().WorldToViewportPoint(butterfly.position().value);
   flight->targetId = "butterfly_event_icon";
   flight->layer = FlyingLayers::kUnderPopups;
   flight->onReached = [event = MetaEntityRef(MetaCtx().butterflyEventEntity())] {
@@ -48,7 +49,8 @@ void Present(FunctionData& paid) {
   for (const auto& [id, amount] : paid.Currencies()) {
     FlyingObjectHelper::CreateCurrencyFlyingObjects(from, id, static_cast<float>(amount), FlyingLayers::kUnderPopups);
   }
-  for (const std::string& id : paid.Birds().Keys()) FlyingObjectHelper::CreateBirdFlyingObjects(from, id, FlyingLayers::kUnderPopups);
+  for (const std::string& id : paid.Birds().Keys())
+    FlyingObjectHelper::CreateBirdFlyingObjects(from, id, FlyingLayers::kUnderPopups);
   GameServices::EffectHandler().PlayAudio(Constants::Effects::COIN_PURCHASED);
   RewardHelper::CheckBirdsAfterReward(paid.Birds());
 }
@@ -81,8 +83,9 @@ void CompleteLevel(MetaEntity& event) {
 void CollectButterflySystem::Collect(const Touch& touch) {
   GameCtx().fingerEntity()->ReplacePosition(touch.world);
   // The lesson's own overlay lies over the butterfly that it points at.
-  const InputExtensions::Picked picked = IsCatchingTaught() ? touch.Pick(IsCatchable)
-                                                            : InputExtensions::GetObjects(touch.world, IsCatchable, ConfigCtx().inputConfig().touchRadius);
+  const InputExtensions::Picked picked =
+      IsCatchingTaught() ? touch.Pick(IsCatchable)
+                         : InputExtensions::GetObjects(touch.world, IsCatchable, ConfigCtx().inputConfig().touchRadius);
   for (GameEntity* butterfly : picked) {
     if (!butterfly->isDestroyed()) Catch(*butterfly);
   }
@@ -105,7 +108,9 @@ void ButterflyLevelUpSystem::Execute(const MetaEntities& events) {
   }
 }
 
-void ButterflyEventTimerSystem::Initialize() { AppServices::EngineHost().DelayedCallByFrame(*this, 2, CreateFirstEventIfUnlocked); }
+void ButterflyEventTimerSystem::Initialize() {
+  AppServices::EngineHost().DelayedCallByFrame(*this, 2, CreateFirstEventIfUnlocked);
+}
 
 void ButterflyEventTimerSystem::Execute() {
   MetaContext& meta = MetaCtx();
@@ -120,7 +125,8 @@ void ButterflyEventTimerSystem::Execute() {
 
 void ButterflyEventTutorialCheckSystem::Execute() {
   if (butterflies_.Empty() || IsCatchingTaught() || GameServices::Tutorial().IsTutorialActive()) return;
-  if (!UIManager::GetModule<UIControlModule>()->PopupLayer().HasActivePopup()) TutorialEvents::EventItemSpawned.SendEvent();
+  if (!UIManager::GetModule<UIControlModule>()->PopupLayer().HasActivePopup())
+    TutorialEvents::EventItemSpawned.SendEvent();
 }
 
 }  // namespace kivo

@@ -35,7 +35,8 @@ class ButterflyEventTimerSystem final : public System {
 // Tells the tutorial, until it has taught catching, that there is a butterfly to point at.
 class ButterflyEventTutorialCheckSystem final : public System {
  public:
-  explicit ButterflyEventTutorialCheckSystem(Contexts& contexts) : butterflies_(contexts.game().GetGroup(GameMatcher::Butterfly)) {}
+  explicit ButterflyEventTutorialCheckSystem(Contexts& contexts)
+      : butterflies_(contexts.game().GetGroup(GameMatcher::Butterfly)) {}
   void Execute() override;
 
  private:

@@ -117,8 +117,10 @@ void ButterflyEventViewModel::SetReward() {
 }
 
 void ButterflyEventViewModel::OnAnyButterflyEvent(MetaEntity& /*entity*/, float, ButterflyEventState) {
-  if (eventMetaEntity_.IsEnabled()) UpdateRemainingTime();
-  else UpdateContent();
+  if (eventMetaEntity_.IsEnabled())
+    UpdateRemainingTime();
+  else
+    UpdateContent();
 }
 
 void ButterflyEventViewModel::OnLevel(MetaEntity& entity, int value) {
@@ -132,8 +134,10 @@ void ButterflyEventViewModel::OnLevel(MetaEntity& entity, int value) {
 
 void ButterflyEventViewModel::OpenPopup() {
   GameServices::AnalyticsHandler().SendUIClickEvent("butterfly_popup");
-  if (IsUnlocked()) UIViews::ButterflyEvent.Show();
-  else UIHelper::ShowFlyingTextOnClick("Unlocks\nsoon!", {0.25f, 1, 0});
+  if (IsUnlocked())
+    UIViews::ButterflyEvent.Show();
+  else
+    UIHelper::ShowFlyingTextOnClick("Unlocks\nsoon!", {0.25f, 1, 0});
 }
 
 }  // namespace kivo

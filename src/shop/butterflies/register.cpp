@@ -8,7 +8,9 @@ namespace kivo {
 // Its view model does all the work.
 class ButterflyEventPopup final : public UIPopup<> {};
 
-void RegisterShopButterflies(ClassRegistry& classes) { classes.Add<ButterflyViewController, ButterflyEventViewModel, ButterflyEventPopup>(); }
+void RegisterShopButterflies(ClassRegistry& classes) {
+  classes.Add<ButterflyViewController, ButterflyEventViewModel, ButterflyEventPopup>();
+}
 
 void RegisterShopButterfliesCommands(ConsoleCommands& console) {
   console.Add("end_butterfly_event", &ButterflyEventHelper::EndButterflyEvent);

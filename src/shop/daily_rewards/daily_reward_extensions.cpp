@@ -18,7 +18,8 @@ FunctionData RunOneOf(const std::vector<ScriptFunctions>& options, int seed, con
   run.isSandbox = isSandbox;
   run.source = source;
   const int picked = RandomGenerator(static_cast<uint64_t>(seed)).Range(0, static_cast<int>(options.size()));
-  for (const ScriptFunction& function : At(options, picked, "A daily reward's options")) ExecuteRepeatably(*function, run, seed);
+  for (const ScriptFunction& function : At(options, picked, "A daily reward's options"))
+    ExecuteRepeatably(*function, run, seed);
   return run;
 }
 
@@ -34,7 +35,9 @@ State GetDailyRewardDayState(int dayIndex) {
   return StateOf(dayIndex, MetaCtx().dailyReward().lastClaimedDayIndex, MetaCtx().dailyReward().dayIndex);
 }
 
-State GetDailyRewardChestState(int chestIndex) { return StateOf(chestIndex, MetaCtx().dailyReward().lastClaimedChestIndex, GetEarnedChestCount()); }
+State GetDailyRewardChestState(int chestIndex) {
+  return StateOf(chestIndex, MetaCtx().dailyReward().lastClaimedChestIndex, GetEarnedChestCount());
+}
 
 int GetChestDayInterval() { return std::max(ConfigCtx().dailyRewardConfig().chestDayInterval, 1); }
 

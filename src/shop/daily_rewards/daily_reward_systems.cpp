@@ -17,20 +17,23 @@ void Claim(int& lastClaimed, int reached, FunctionData (*run)(int, bool)) {
   MetaCtx().dailyReward().lastClaimedDate = DateTime::UtcNow();
   StateEntity().NotifyDailyRewardChanged();
   RewardDataMap currencies, birds;
-  for (int index = first; index <= reached; ++index) RewardHelper::FillRewardDataDictionaries(run(index, /*isSandbox=*/false), currencies, birds);
+  for (int index = first; index <= reached; ++index)
+    RewardHelper::FillRewardDataDictionaries(run(index, /*isSandbox=*/false), currencies, birds);
   RewardHelper::ShowRewardPopupAndCreateFlyingObjects(currencies, birds, "", "");
 }
 
 }  // namespace
 
 void UnlockDailyRewardSystem::Execute(const MetaEntities&) {
-  if (MetaCtx().playerLevel().currentLevel >= ConfigCtx().dailyRewardConfig().unlockLevel) MetaCtx().ReplaceDailyReward(0, -1, DateTime(), 0);
+  if (MetaCtx().playerLevel().currentLevel >= ConfigCtx().dailyRewardConfig().unlockLevel)
+    MetaCtx().ReplaceDailyReward(0, -1, DateTime(), 0);
 }
 
 void DailyRewardSystem::Execute(const MetaEntities&) {
   StateEntity().setRefreshDailyRewardDay(false);
   DailyRewardComponent& state = MetaCtx().dailyReward();
-  if (state.dayIndex != state.lastClaimedDayIndex || DateTime::UtcNow().Date() <= state.lastClaimedDate.ToUtc().Date()) return;
+  if (state.dayIndex != state.lastClaimedDayIndex || DateTime::UtcNow().Date() <= state.lastClaimedDate.ToUtc().Date())
+    return;
   ++state.dayIndex;
   StateEntity().NotifyDailyRewardChanged();
 }

@@ -7,7 +7,8 @@ namespace kivo {
 
 class UnlockDailyRewardSystem final : public ReactiveSystem<MetaEntity> {
  public:
-  explicit UnlockDailyRewardSystem(Contexts& contexts) : ReactiveSystem(contexts.meta(), MetaMatcher::PlayerLevel.Added()) {}
+  explicit UnlockDailyRewardSystem(Contexts& contexts)
+      : ReactiveSystem(contexts.meta(), MetaMatcher::PlayerLevel.Added()) {}
 
  private:
   bool Filter(MetaEntity&) override { return !MetaCtx().hasDailyReward(); }
@@ -26,7 +27,8 @@ class DailyRewardRequestSystem : public ReactiveSystem<MetaEntity> {
 // Adds one day at most, and none while a day is unclaimed: nothing is lost by staying away, and nothing gained.
 class DailyRewardSystem final : public DailyRewardRequestSystem {
  public:
-  explicit DailyRewardSystem(Contexts& contexts) : DailyRewardRequestSystem(contexts.meta(), MetaMatcher::RefreshDailyRewardDay.Added()) {}
+  explicit DailyRewardSystem(Contexts& contexts)
+      : DailyRewardRequestSystem(contexts.meta(), MetaMatcher::RefreshDailyRewardDay.Added()) {}
 
  private:
   void Execute(const MetaEntities&) override;
@@ -34,7 +36,8 @@ class DailyRewardSystem final : public DailyRewardRequestSystem {
 
 class ClaimDailyRewardSystem final : public DailyRewardRequestSystem {
  public:
-  explicit ClaimDailyRewardSystem(Contexts& contexts) : DailyRewardRequestSystem(contexts.meta(), MetaMatcher::ClaimDailyReward.Added()) {}
+  explicit ClaimDailyRewardSystem(Contexts& contexts)
+      : DailyRewardRequestSystem(contexts.meta(), MetaMatcher::ClaimDailyReward.Added()) {}
 
  private:
   void Execute(const MetaEntities&) override;
@@ -42,7 +45,8 @@ class ClaimDailyRewardSystem final : public DailyRewardRequestSystem {
 
 class ClaimDailyRewardChestSystem final : public DailyRewardRequestSystem {
  public:
-  explicit ClaimDailyRewardChestSystem(Contexts& contexts) : DailyRewardRequestSystem(contexts.meta(), MetaMatcher::ClaimDailyRewardChest.Added()) {}
+  explicit ClaimDailyRewardChestSystem(Contexts& contexts)
+      : DailyRewardRequestSystem(contexts.meta(), MetaMatcher::ClaimDailyRewardChest.Added()) {}
 
  private:
   void Execute(const MetaEntities&) override;

@@ -56,7 +56,8 @@ void DailyRewardsViewModel::UpdateWeek() {
   const int week = std::min(state.dayIndex, state.lastClaimedDayIndex + 1) / kDaysInWeek;
   if (std::exchange(currentWeek_, week) == week) return;
   rewards_.clear();
-  for (int day = 0; day < kDaysInWeek; ++day) rewards_.push_back({week * kDaysInWeek + day, day == kDaysInWeek - 1 ? 1 : 0});
+  for (int day = 0; day < kDaysInWeek; ++day)
+    rewards_.push_back({week * kDaysInWeek + day, day == kDaysInWeek - 1 ? 1 : 0});
   OnPropertyChanged("Rewards");
 }
 
@@ -75,7 +76,8 @@ void DailyRewardsViewModel::UpdateChestRow() {
 
 void DailyRewardsViewModel::UpdateRemainingTime() {
   lastDate_ = DateTime::UtcNow();
-  const std::string text = TimeHelper::FormatTimeChars((lastDate_.Date().AddDays(1) - lastDate_).TotalSeconds(), true, 2);
+  const std::string text =
+      TimeHelper::FormatTimeChars((lastDate_.Date().AddDays(1) - lastDate_).TotalSeconds(), true, 2);
   if (text != remainingTime_) SetProperty(remainingTime_, text, "RemainingTime");
 }
 
@@ -129,6 +131,8 @@ void DailyRewardChestViewModel::Initialize(const Value& arg) {
   Follow();
 }
 
-void DailyRewardChestViewModel::UpdateStatus() { SetProperty(currentState_, GetDailyRewardChestState(chestIndex_), "CurrentState"); }
+void DailyRewardChestViewModel::UpdateStatus() {
+  SetProperty(currentState_, GetDailyRewardChestState(chestIndex_), "CurrentState");
+}
 
 }  // namespace kivo

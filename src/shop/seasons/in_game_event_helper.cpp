@@ -32,7 +32,9 @@ void RescheduleIf(InGameEventStatus status, double secondsToStart) {
 
 }  // namespace
 
-const InGameEventConfigComponent& GetConfig(const std::string& eventId) { return ConfigManager::GetConfig(eventId)->inGameEventConfig(); }
+const InGameEventConfigComponent& GetConfig(const std::string& eventId) {
+  return ConfigManager::GetConfig(eventId)->inGameEventConfig();
+}
 
 ConfigEntityRef GetInGameEventConfigEntityFromWorldId(const std::string& worldId) {
   for (ConfigEntity& config : ConfigCtx().GetGroup(ConfigMatcher::InGameEventConfig)) {
@@ -42,7 +44,8 @@ ConfigEntityRef GetInGameEventConfigEntityFromWorldId(const std::string& worldId
 }
 
 int GetTotalLevelOfEvent(const std::string& eventId) {
-  return static_cast<int>(PlayerLevelHelper::GetPlayerLevelConfig(GetConfig(eventId).worldId).playerLevelConfig().levels.size());
+  return static_cast<int>(
+      PlayerLevelHelper::GetPlayerLevelConfig(GetConfig(eventId).worldId).playerLevelConfig().levels.size());
 }
 
 bool IsWorldTakenOver(const MetaEntity& event) {
@@ -82,11 +85,13 @@ bool CanBuyMoreReward(const MetaEntity& event) {
   const EventMetricsData& metrics = event.eventMetrics().data;
   if (event.inGameEventStatus().value != InGameEventStatus::Ended || metrics.isFinalRewardUpgraded) return false;
   const int level = metrics.playerLevel;
-  return level >= 2 && level < GetTotalLevelOfEvent(event.uniqueId().id) && level <= std::ssize(ConfigOf(event).rewardFunctions);
+  return level >= 2 && level < GetTotalLevelOfEvent(event.uniqueId().id) &&
+         level <= std::ssize(ConfigOf(event).rewardFunctions);
 }
 
 double GetMoreRewardPrice(const MetaEntity& event) {
-  return At(ConfigOf(event).rewardUnlockPrices, std::max(event.eventMetrics().data.playerLevel - 1, 0), "rewardUnlockPrices");
+  return At(ConfigOf(event).rewardUnlockPrices, std::max(event.eventMetrics().data.playerLevel - 1, 0),
+            "rewardUnlockPrices");
 }
 
 bool TryBuyMoreReward(MetaEntity& event) {

@@ -48,7 +48,8 @@ FunctionData PayOut(const MetaEntity& event) {
 void ClearWorld(const std::string& worldId) {
   AppServices::Persistence().Remove(SaveService::BoardKey(worldId));
   AppServices::Persistence().Remove(SaveService::WorldKey(worldId));
-  for (const std::string& plant : WorldHelper::GetWorldConfigEntity(worldId).worldConfig().plants) MetaCtx().warehouse().plants.Erase(plant);
+  for (const std::string& plant : WorldHelper::GetWorldConfigEntity(worldId).worldConfig().plants)
+    MetaCtx().warehouse().plants.Erase(plant);
   MetaCtx().warehouseEntity()->NotifyWarehouseChanged();
 }
 
@@ -61,7 +62,8 @@ LevelCompletedEventTriggerSystem::LevelCompletedEventTriggerSystem(Contexts& con
 void LevelCompletedEventTriggerSystem::Unlock() {
   for (MetaEntity& event : locked_.Snapshot()) {
     const auto& [level, worldId] = event.levelCompletedEventTrigger();
-    if (MetaCtx().playerLevel().currentLevel >= level && MetaCtx().world().id == worldId) event.RemoveLevelCompletedEventTrigger();
+    if (MetaCtx().playerLevel().currentLevel >= level && MetaCtx().world().id == worldId)
+      event.RemoveLevelCompletedEventTrigger();
   }
 }
 
@@ -84,9 +86,12 @@ void EnableInGameEventSystem::Tick(MetaEntity& event, DateTime now) {
 
 void StartInGameEventSystem::Tick(MetaEntity& event, DateTime now) {
   const EventMetricsData& metrics = event.eventMetrics().data;
-  if (now >= metrics.expireDate) event.setDisableInGameEvent(true);
-  else if (now >= metrics.startDate) MoveOn(event, Status::Started, "started");
-  else Tease(event.uniqueId().id);
+  if (now >= metrics.expireDate)
+    event.setDisableInGameEvent(true);
+  else if (now >= metrics.startDate)
+    MoveOn(event, Status::Started, "started");
+  else
+    Tease(event.uniqueId().id);
 }
 
 void StartInGameEventSystem::Tease(const std::string& eventId) {
@@ -102,7 +107,8 @@ void CheckInGameEventSystem::Tick(MetaEntity& event, DateTime now) {
   if (now > event.eventMetrics().data.expireDate) event.setEndInGameEvent(true);
 }
 
-EndInGameEventSystem::EndInGameEventSystem(Contexts& contexts) : requests_(contexts.meta().GetGroup(M::AllOf(M::InGameEvent, M::EndInGameEvent))) {}
+EndInGameEventSystem::EndInGameEventSystem(Contexts& contexts)
+    : requests_(contexts.meta().GetGroup(M::AllOf(M::InGameEvent, M::EndInGameEvent))) {}
 
 void EndInGameEventSystem::Execute() {
   if (requests_.Empty()) return;

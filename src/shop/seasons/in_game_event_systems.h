@@ -38,7 +38,8 @@ class InGameEventClockSystem : public System {
 
 class EnableInGameEventSystem final : public InGameEventClockSystem {
  public:
-  explicit EnableInGameEventSystem(Contexts& contexts) : InGameEventClockSystem(contexts, InGameEventStatus::Disabled) {}
+  explicit EnableInGameEventSystem(Contexts& contexts)
+      : InGameEventClockSystem(contexts, InGameEventStatus::Disabled) {}
 
  private:
   void Tick(MetaEntity& event, DateTime now) override;
@@ -46,7 +47,8 @@ class EnableInGameEventSystem final : public InGameEventClockSystem {
 
 class StartInGameEventSystem final : public InGameEventClockSystem {
  public:
-  explicit StartInGameEventSystem(Contexts& contexts) : InGameEventClockSystem(contexts, InGameEventStatus::NotStarted) {}
+  explicit StartInGameEventSystem(Contexts& contexts)
+      : InGameEventClockSystem(contexts, InGameEventStatus::NotStarted) {}
 
  private:
   void Tick(MetaEntity& event, DateTime now) override;
@@ -87,7 +89,8 @@ class DisableInGameEventSystem final : public System {
 // Ends an event as soon as its last level is reached. It is in no group: events run their full time.
 class InGameEventLevelUpSystem final : public ReactiveSystem<MetaEntity> {
  public:
-  explicit InGameEventLevelUpSystem(Contexts& contexts) : ReactiveSystem(contexts.meta(), MetaMatcher::PlayerLevel.Added()) {}
+  explicit InGameEventLevelUpSystem(Contexts& contexts)
+      : ReactiveSystem(contexts.meta(), MetaMatcher::PlayerLevel.Added()) {}
 
  private:
   bool Filter(MetaEntity&) override { return true; }

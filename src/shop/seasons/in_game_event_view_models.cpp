@@ -1,5 +1,6 @@
 #include "shop/seasons/in_game_event_view_models.h"
 
+#include "engine/object/time.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/constants.h"
@@ -7,14 +8,13 @@
 #include "frame/services/engine_host_service.h"
 #include "frame/util/color_utils.h"
 #include "frame/util/time_helper.h"
-#include "services/game/theme_color_helper.h"
-#include "engine/object/time.h"
 #include "meta/level/player_level_extensions.h"
 #include "meta/worlds/world_extensions.h"
 #include "screens/popups/properties/event_end_popup_properties.h"
 #include "screens/popups/properties/event_info_popup_properties.h"
 #include "screens/popups/properties/event_teaser_popup_properties.h"
 #include "screens/popups/ui_views.h"
+#include "services/game/theme_color_helper.h"
 #include "shop/seasons/in_game_event_helper.h"
 #include "ui/framework/ui_control_module.h"
 
@@ -71,7 +71,8 @@ void InGameEventViewModel::Initialize(const Value& arg) {
   duration_ = config.inGameEventConfig().duration;
   worldId_ = config.inGameEventConfig().worldId;
   totalLevel_ = GetTotalLevelOfEvent(id_);
-  color_ = ColorUtils::HexToColor(ThemeColorHelper::GetCurrencyButtonTheme(WorldHelper::GetWorldCurrency(worldId_))->themeColor().color3);
+  color_ = ColorUtils::HexToColor(
+      ThemeColorHelper::GetCurrencyButtonTheme(WorldHelper::GetWorldCurrency(worldId_))->themeColor().color3);
   OnPropertyChanged("Id", "Name", "Description", "Duration", "Color", "WorldId", "IsDefaultWorld", "TotalLevel");
 
   metaListener_ = MetaCtx().CreateEntity();
@@ -118,7 +119,8 @@ void InGameEventViewModel::UpdateCountdown() {
   const EventMetricsData& metrics = event_->eventMetrics().data;
   const DateTime target = status_ == Status::Started ? metrics.expireDate : metrics.startDate;
   remainingTimeSeconds_ = (target - DateTime::UtcNow()).TotalSeconds();
-  SetProperty(remainingTime_, TimeHelper::FormatTimeChars(std::max(remainingTimeSeconds_, 0.0) + 1, true, 2), "RemainingTime");
+  SetProperty(remainingTime_, TimeHelper::FormatTimeChars(std::max(remainingTimeSeconds_, 0.0) + 1, true, 2),
+              "RemainingTime");
 }
 
 void InGameEventViewModel::OnAnyInGameEventStatus(MetaEntity& entity, InGameEventStatus /*value*/) {
@@ -131,9 +133,12 @@ void InGameEventViewModel::OnAnyCurrency(MetaEntity& entity, double /*amount*/) 
 
 void InGameEventViewModel::OpenInGameEventTeaserPopup() {
   SendFunnelStep(*event_, "clicked");
-  if (event_->inGameEventStatus().value == Status::Ended) ShowFor(UIViews::EventEnd, id_);
-  else if (event_->eventMetrics().data.isEnteredToEvent) OnEnterWorld();
-  else ShowFor(UIViews::EventTeaser, id_);
+  if (event_->inGameEventStatus().value == Status::Ended)
+    ShowFor(UIViews::EventEnd, id_);
+  else if (event_->eventMetrics().data.isEnteredToEvent)
+    OnEnterWorld();
+  else
+    ShowFor(UIViews::EventTeaser, id_);
 }
 
 void InGameEventViewModel::OpenInGameEventInfoPopup() { ShowFor(UIViews::EventInfo, id_); }
@@ -178,7 +183,8 @@ void EventRewardViewModel::Describe(Class<EventRewardViewModel>& c) {
   c.Property("IsLastItem", &Self::isLastItem_);
 }
 
-void EventRewardViewModel::SetContent(int lvl, int playerLevel, const std::string& rewardId, double rewardAmount, bool isLastItem) {
+void EventRewardViewModel::SetContent(int lvl, int playerLevel, const std::string& rewardId, double rewardAmount,
+                                      bool isLastItem) {
   level_ = lvl;
   playerLevel_ = playerLevel;
   isLastItem_ = isLastItem;
