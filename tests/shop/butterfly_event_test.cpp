@@ -62,6 +62,24 @@ TEST_F(ButterflyEventTest, CaughtButterfliesPayTheRewardThatWasShown) {
   EXPECT_TRUE(game.ShowsText("0/6"));
 }
 
+TEST_F(ButterflyEventTest, AViewPooledInMidHopCanBeCaughtWhenItIsUsedAgain) {
+  BeginAtLevel(5);
+  game.Console("spawn_butterfly 1");
+  game.Frames(3);
+  Butterflies().First()->setDestroyed(true);
+  game.Frames(3);
+
+  GameEntity& restored = GameCtx().CreateEntity();
+  restored.AddPrefab(GetPrefabPath());
+  restored.AddScale(Vec3(1));
+  restored.AddPosition(Vec3(0));
+  restored.setCollectable(true);
+  restored.setButterfly(true);
+  game.Wait(0.5);
+  SwipeOverAButterfly();
+  game.WaitUntil("it has arrived", [] { return Event().piece().value == 1; });
+}
+
 TEST_F(ButterflyEventTest, ASurplusPaysSeveralLevelsInOrderAndSurvivesARestart) {
   BeginAtLevel(5);
   Lines() = {Diamonds(1), Diamonds(10), Diamonds(100)};

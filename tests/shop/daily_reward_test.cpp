@@ -64,7 +64,7 @@ TEST_F(DailyRewardTest, ADayIsClaimedOnceAndTheNextComesWithTheDate) {
 }
 
 TEST_F(DailyRewardTest, OneClaimTakesEveryEarnedChestAndGivesWhatWasShown) {
-  MetaCtx().ReplaceDailyReward(14, 14, DateTime::UtcNow(), 0);
+  MetaCtx().ReplaceDailyReward(16, 15, DateTime::UtcNow(), 0);
   EXPECT_EQ(GetDailyRewardChestState(2), State::Claimable);
   EXPECT_EQ(GetDailyRewardChestState(3), State::NonClaimable);
   const double keys =

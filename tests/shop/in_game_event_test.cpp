@@ -2,6 +2,7 @@
 #include "frame/save/save_service.h"
 #include "frame/services/game_services.h"
 #include "meta/currency/currency_extensions.h"
+#include "meta/level/player_level_extensions.h"
 #include "meta/worlds/world_extensions.h"
 #include "shop/seasons/in_game_event_helper.h"
 #include "support/game_test.h"
@@ -80,6 +81,20 @@ TEST_F(InGameEventTest, IsAnnouncedPlayedEndedAndPaidOnce) {
   EXPECT_EQ(StatusNow(), Status::Disabled);
   EXPECT_EQ(GetCurrency("gold"), gold + 1000);
   EXPECT_EQ(GetCurrency("diamond"), diamonds + 10);
+}
+
+TEST_F(InGameEventTest, ProgressIsMeasuredOnTheEventsOwnTrackAndNeverFalls) {
+  PassDays(5);
+  Metrics().playerLevel = 15;
+  Tap("Winter2026/Visit");
+  Tap("EventTeaser//Rewards");
+  const int required = PlayerLevelHelper::GetRequiredXpToLevelUp(15, "xmas_world");
+  ASSERT_NE(required, PlayerLevelHelper::GetRequiredXpToLevelUp(15));
+  EXPECT_TRUE(game.ShowsText(fmt::format("0/{}", required)));
+
+  WorldHelper::EnterWorld("xmas_world");
+  WaitForWorld("xmas_world");
+  EXPECT_EQ(Metrics().playerLevel, 15);
 }
 
 TEST_F(InGameEventTest, OneMoreRewardIsSoldOnceAndOnlyForDiamondsHeldAtThePress) {
