@@ -32,6 +32,8 @@ int RemoveEvent() {
 
 }  // namespace
 
+bool WorldHasEvents() { return !WorldHelper::GetCurrentWorldConfigEntity().worldConfig().eventId.empty(); }
+
 ConfigEntity& GetCurrentEventConfig() {
   return *ConfigManager::GetConfig(WorldHelper::GetCurrentWorldConfigEntity().worldConfig().eventId);
 }
@@ -40,7 +42,7 @@ int GetEventUnlockLevel() {
   return WorldHelper::IsDefaultWorld() ? GetCurrentEventConfig().butterflyEventConfig().unlockLevel : 1;
 }
 
-bool IsUnlocked() { return MetaCtx().playerLevel().currentLevel >= GetEventUnlockLevel(); }
+bool IsUnlocked() { return WorldHasEvents() && MetaCtx().playerLevel().currentLevel >= GetEventUnlockLevel(); }
 
 int GetRequiredPieces() {
   const std::vector<int>& required = GetCurrentEventConfig().butterflyEventConfig().requiredButterflies;

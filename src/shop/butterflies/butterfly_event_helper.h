@@ -11,6 +11,7 @@ namespace kivo::ButterflyEventHelper {
 
 inline constexpr int kRewardsAhead = 3;
 
+bool WorldHasEvents();  // a world that names no event has no butterflies
 ConfigEntity& GetCurrentEventConfig();
 int GetEventUnlockLevel();  // 1 outside the default world
 bool IsUnlocked();

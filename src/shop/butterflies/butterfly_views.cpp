@@ -74,6 +74,7 @@ void ButterflyEventViewModel::Reset() {
 void ButterflyEventViewModel::UpdateContent() {
   Reset();
   if (completeVFX_) completeVFX_->SetActive(false);
+  if (!WorldHasEvents()) return OnPropertyChanged("HasButterflyEvent");
   if (MetaCtx().hasButterflyEvent()) eventMetaEntity_ = MetaCtx().butterflyEventEntity();
   const ConfigEntity& config = GetCurrentEventConfig();
   name_ = config.info().name;
