@@ -15,6 +15,9 @@ void RegisterShopSeasonsCommands(ConsoleCommands&);
 void RegisterShopSeasons(ClassRegistry&);
 void RegisterShopButterfliesCommands(ConsoleCommands&);
 void RegisterShopButterflies(ClassRegistry&);
+void RegisterBoardBoostersCommands(ConsoleCommands&);
+void RegisterBoardBoosters(ClassRegistry&);
+void RegisterBoardPlants(ClassRegistry&);
 void RegisterBoardField(ClassRegistry&);
 void RegisterUiPreview(ClassRegistry&);
 void RegisterUiFlying(ClassRegistry&);
@@ -51,6 +54,8 @@ void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   RegisterShopDailyRewards(classes);
   RegisterShopSeasons(classes);
   RegisterShopButterflies(classes);
+  RegisterBoardBoosters(classes);
+  RegisterBoardPlants(classes);
   RegisterBoardField(classes);
   RegisterUiPreview(classes);
   RegisterUiFlying(classes);
@@ -79,6 +84,7 @@ void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
   RegisterShopViewsCommands(console);
   RegisterShopSeasonsCommands(console);
   RegisterShopButterfliesCommands(console);
+  RegisterBoardBoostersCommands(console);
   RegisterScreensSettingsCommands(console);
   RegisterMetaWorldsCommands(console);
   RegisterScreensTutorialCommands(console);

@@ -5,6 +5,7 @@
 #include "board/actions/level_actions.h"
 #include "board/birds/bird_systems.h"
 #include "board/birds/meta_birds_systems.h"
+#include "board/boosters/booster_systems.h"
 #include "board/camera/camera_systems.h"
 #include "board/collect/collect_systems.h"
 #include "board/field/board_systems.h"
@@ -47,6 +48,7 @@ struct LevelSystems : Feature {
     Add<CollectWorldCurrencySystem>(contexts);
     Add<CollectProductSystem>(contexts);
     Add<ButterflyEventSystems>(contexts);
+    Add<BoosterSystems>();
     Add<LevelActionSystems>(contexts);
     Add<MoveSystem>(contexts);
   }
