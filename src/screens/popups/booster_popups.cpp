@@ -32,6 +32,8 @@ void SeedSpawnDecreasePopup::OnBeforeAppear() {
   MetaCtx().stats().data.shopLastSelectedItem = packId_;
   name_ = ConfigManager::GetConfig(packId_)->info().name;
   OnPropertyChanged("PackId", "Name");
+  metaListener_ = MetaCtx().CreateEntity();
+  metaListener_->AddAnyPermanentSeedSpawnDecreaseListener(this);
 }
 
 }  // namespace kivo

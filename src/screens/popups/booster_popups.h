@@ -2,6 +2,8 @@
 #pragma once
 
 #include "board/boosters/timed_booster.h"
+#include "entities/contexts.h"
+#include "entities/listeners.h"
 #include "ui/framework/ui_popup.h"
 
 namespace kivo {
@@ -35,17 +37,20 @@ class BoosterInfoPopup final : public UIPopup<> {
   static void Describe(Class<BoosterInfoPopup>& c) { c.Base<UIPopup>(); }
 };
 
-// Offers the shop's pack that makes seeds come sooner.
-class SeedSpawnDecreasePopup final : public UIPopup<> {
+// Offers the shop's pack that makes seeds come sooner, and leaves once that is bought.
+class SeedSpawnDecreasePopup final : public UIPopup<>, public IAnyPermanentSeedSpawnDecreaseListener {
  public:
   static void Describe(Class<SeedSpawnDecreasePopup>& c);
   void CloseAllPopups();
+  void OnAnyPermanentSeedSpawnDecrease(MetaEntity&) override { Close(); }
 
  private:
   void OnBeforeAppear() override;
+  void OnBeforeDisappear() override { metaListener_.Reset(); }
 
   std::string packId_;
   std::string name_;
+  ScopedEntity<MetaEntity> metaListener_;
 };
 
 }  // namespace kivo
