@@ -30,16 +30,20 @@ BoosterTerms TermsOf(const auto& config) { return {config.duration, config.recha
 // In the order of BoosterType. Analytics knows rich plants' "ready" event, and only that, as "rich_plant".
 constexpr std::array kKinds{
     Kind{"seed_rain", "seed_rain", BoosterHelper::GetSeedRainUnlockLevel, [] { return MetaCtx().seedRainEntity(); },
-         [] { return PhaseOf(MetaCtx().seedRain()); }, [](BoosterPhase p) { MetaCtx().ReplaceSeedRain(p.timer, p.state); },
+         [] { return PhaseOf(MetaCtx().seedRain()); },
+         [](BoosterPhase p) { MetaCtx().ReplaceSeedRain(p.timer, p.state); },
          [] { return TermsOf(ConfigCtx().seedRainConfig()); }},
     Kind{"lucky_seed", "lucky_seed", BoosterHelper::GetLuckySeedUnlockLevel, [] { return MetaCtx().luckySeedEntity(); },
-         [] { return PhaseOf(MetaCtx().luckySeed()); }, [](BoosterPhase p) { MetaCtx().ReplaceLuckySeed(p.timer, p.state); },
+         [] { return PhaseOf(MetaCtx().luckySeed()); },
+         [](BoosterPhase p) { MetaCtx().ReplaceLuckySeed(p.timer, p.state); },
          [] { return TermsOf(ConfigCtx().luckySeedConfig()); }},
-    Kind{"rich_plants", "rich_plant", BoosterHelper::GetRichPlantsUnlockLevel, [] { return MetaCtx().richPlantsEntity(); },
-         [] { return PhaseOf(MetaCtx().richPlants()); }, [](BoosterPhase p) { MetaCtx().ReplaceRichPlants(p.timer, p.state); },
+    Kind{"rich_plants", "rich_plant", BoosterHelper::GetRichPlantsUnlockLevel,
+         [] { return MetaCtx().richPlantsEntity(); }, [] { return PhaseOf(MetaCtx().richPlants()); },
+         [](BoosterPhase p) { MetaCtx().ReplaceRichPlants(p.timer, p.state); },
          [] { return TermsOf(ConfigCtx().richPlantsConfig()); }},
-    Kind{"double_seed", "double_seed", BoosterHelper::GetDoubleSeedUnlockLevel, [] { return MetaCtx().doubleSeedEntity(); },
-         [] { return PhaseOf(MetaCtx().doubleSeed()); }, [](BoosterPhase p) { MetaCtx().ReplaceDoubleSeed(p.timer, p.state); },
+    Kind{"double_seed", "double_seed", BoosterHelper::GetDoubleSeedUnlockLevel,
+         [] { return MetaCtx().doubleSeedEntity(); }, [] { return PhaseOf(MetaCtx().doubleSeed()); },
+         [](BoosterPhase p) { MetaCtx().ReplaceDoubleSeed(p.timer, p.state); },
          [] { return TermsOf(ConfigCtx().doubleSeedConfig()); }},
 };
 

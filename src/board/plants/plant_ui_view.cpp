@@ -7,7 +7,6 @@
 #include "frame/services/game_services.h"
 #include "frame/util/color_utils.h"
 #include "frame/view/sprite_loader.h"
-#include "services/game/theme_color_helper.h"
 #include "meta/warehouse/warehouse_extensions.h"
 #include "meta/worlds/world_extensions.h"
 #include "screens/popups/ui_helper.h"
@@ -15,6 +14,7 @@
 #include "screens/tutorial/highlight_module.h"
 #include "services/game/effect_handler_service.h"
 #include "services/game/number_extensions.h"
+#include "services/game/theme_color_helper.h"
 #include "services/game/vfx_service.h"
 #include "services/game/vfx_view.h"
 
