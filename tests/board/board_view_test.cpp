@@ -8,6 +8,7 @@
 #include "frame/services/game_services.h"
 #include "frame/startup/player_data.h"
 #include "meta/worlds/world_extensions.h"
+#include "services/app/gdpr_menu.h"
 #include "services/app_services_fixture.h"
 #include "services/game/view_service.h"
 #include "support/interface_test.h"
@@ -20,6 +21,10 @@ class BoardViewTest : public AppServicesTest {
  protected:
   BoardViewTest() {
     Start();
+    // The consent screen would catch every tap.
+    for (Object* root : Object::Roots()) {
+      if (GdprMenu* menu = root->Find<GdprMenu>()) menu->OnCloseButton();
+    }
     GameServices::Initialize();
     Frames();
     ConfigManager::LoadJsonData(R"({
