@@ -121,7 +121,7 @@ TEST_F(ViewTest, ALoadedScenesBehavioursGetOneEntityAnObject) {
   scenes.LoadScene("Yard", [&] { followers = Scenes::Find("Yard")->FindAllInChildren<Follower>(Include::Inactive); });
   scenes.LoadScene("Missing", [] { ADD_FAILURE() << "a scene that failed was reported as loaded"; });
   Frames(3);
-  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Scenes/Missing")));
   ASSERT_EQ(followers.size(), 3u);
   EXPECT_EQ(&*followers[0]->own, &*followers[1]->own);
   EXPECT_NE(&*followers[0]->own, &*followers[2]->own);

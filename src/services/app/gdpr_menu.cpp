@@ -11,11 +11,20 @@ void GdprMenu::Describe(Class<GdprMenu>& c) {
   c.Base<Component>();
   c.Field("consentTransform", &GdprMenu::consentTransform_);
   c.Field("privacyTransform", &GdprMenu::privacyTransform_);
+  c.Field("termsButton", &GdprMenu::termsButton_);
+  c.Field("privacyButton", &GdprMenu::privacyButton_);
   c.Action("OnTermsButton", &GdprMenu::OnTermsButton);
   c.Action("OnPrivacyButton", &GdprMenu::OnPrivacyButton);
   c.Action("OnAcceptButton", &GdprMenu::OnAcceptButton);
   c.Action("OnCloseButton", &GdprMenu::OnCloseButton);
   c.Action("OnDeleteButton", &GdprMenu::OnDeleteButton);
+}
+
+void GdprMenu::Init(Ref<IGdprService> gdprService) {
+  gdprService_ = std::move(gdprService);
+  const GdprSettings& settings = gdprService_->GetSettings();
+  if (termsButton_) termsButton_->SetActive(!settings.termsOfServiceLink.empty());
+  if (privacyButton_) privacyButton_->SetActive(!settings.privacyLink.empty());
 }
 
 void GdprMenu::OnTermsButton() { OpenUrl(gdprService_->GetSettings().termsOfServiceLink); }

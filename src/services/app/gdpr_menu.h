@@ -11,7 +11,7 @@ class GdprMenu final : public Component {
  public:
   static void Describe(Class<GdprMenu>& c);
 
-  void Init(Ref<IGdprService> gdprService) { gdprService_ = std::move(gdprService); }
+  void Init(Ref<IGdprService> gdprService);  // hides the buttons whose links are not set
   void ShowConsent() { Show(consentTransform_.Get()); }
   void ShowPrivacy() { Show(privacyTransform_.Get()); }
 
@@ -28,6 +28,8 @@ class GdprMenu final : public Component {
   Ref<IGdprService> gdprService_;
   Ref<Object> consentTransform_;
   Ref<Object> privacyTransform_;
+  Ref<Object> termsButton_;
+  Ref<Object> privacyButton_;
 };
 
 }  // namespace kivo
