@@ -21,7 +21,9 @@ std::vector<double> LeftOf(Samples samples, size_t channels) {
   return left;
 }
 
-double Peak(const std::vector<double>& wave) { return std::abs(std::ranges::max(wave, {}, [](double s) { return std::abs(s); })); }
+double Peak(const std::vector<double>& wave) {
+  return std::abs(std::ranges::max(wave, {}, [](double s) { return std::abs(s); }));
+}
 
 // A click is a sharp bend in the wave. This finds the one that stands out most from the bends just before and after.
 double WorstClick(const std::vector<double>& wave) {
@@ -104,7 +106,8 @@ class MixerTest : public EngineTest {
 
 TEST_F(MixerTest, PlaysAtTheVolumeAndPitchAskedFor) {
   const auto loudSamples = [](const std::vector<double>& wave) {
-    return static_cast<double>(std::ranges::count_if(wave, [loud = Peak(wave) / 4](double s) { return std::abs(s) > loud; }));
+    return static_cast<double>(
+        std::ranges::count_if(wave, [loud = Peak(wave) / 4](double s) { return std::abs(s) > loud; }));
   };
   const std::vector<double> plain = Record(1, 1);
   const std::vector<double> highAndQuiet = Record(2, 0.5f);

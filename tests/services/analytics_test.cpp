@@ -1,6 +1,5 @@
 #include "services/app/analytics/analytics.h"
 
-
 #include "frame/services/engine_host_service.h"
 #include "platform/sdk/crash_sdk.h"
 #include "services/app/crash_reporting_service.h"
@@ -46,14 +45,18 @@ TEST_F(AnalyticsTest, ParametersAreWrittenByTypeAndWinOverThePayloadThatFollowsT
   IAnalyticsService& analytics = AppServices::Analytics();
   analytics.AddToPayload("is_prod", [] { return "too late"; });
   analytics.TrackMMPEvent("milestone");
-  analytics.TrackCustomEvent("sale", {{"single", 2.5f}, {"double", 1234.567}, {"half", 0.125}, {"int", 7}, {"text", "x"}, {"session_index", 99}});
+  analytics.TrackCustomEvent(
+      "sale",
+      {{"single", 2.5f}, {"double", 1234.567}, {"half", 0.125}, {"int", 7}, {"text", "x"}, {"session_index", 99}});
 
   EXPECT_THAT(Events("milestone"), ElementsAre(Json::Object()));
   const auto sale = FromJson<OrderedMap<std::string, std::string>>(Events("sale").at(0));
-  EXPECT_THAT(sale.Keys(), ElementsAre("single", "double", "half", "int", "text", "session_index", "user_id", "install_date", "build_no",
-                                       "is_prod", "att_status", "event_index", "local_timestamp", "user_tz", "session_time", "total_duration"));
-  const std::pair<const char*, const char*> expected[] = {{"single", "2.50"}, {"double", "1234.57"}, {"half", "0.13"}, {"int", "7"},
-      {"text", "x"}, {"session_index", "99"}, {"is_prod", "True"}, {"event_index", "3"}};
+  EXPECT_THAT(sale.Keys(), ElementsAre("single", "double", "half", "int", "text", "session_index", "user_id",
+                                       "install_date", "build_no", "is_prod", "att_status", "event_index",
+                                       "local_timestamp", "user_tz", "session_time", "total_duration"));
+  const std::pair<const char*, const char*> expected[] = {
+      {"single", "2.50"}, {"double", "1234.57"},   {"half", "0.13"},    {"int", "7"},
+      {"text", "x"},      {"session_index", "99"}, {"is_prod", "True"}, {"event_index", "3"}};
   for (const auto& [key, text] : expected) EXPECT_EQ(sale.At(key), text) << key;
 }
 

@@ -38,7 +38,9 @@ class AudioTest : public AppServicesTest {
   }
 
   void StartEffects() { effects_.emplace(AppServices::Audio(), AppServices::EngineHost()).OnInit(); }
-  static std::vector<Recorder::Voice>& Voices() { return static_cast<Recorder&>(Singleton<Speakers>().Output()).voices; }
+  static std::vector<Recorder::Voice>& Voices() {
+    return static_cast<Recorder&>(Singleton<Speakers>().Output()).voices;
+  }
 
   std::optional<EffectHandlerService> effects_;
 };

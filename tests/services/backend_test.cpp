@@ -49,7 +49,8 @@ class Backend {
  private:
   static bool IsSigned(const httplib::Request& request) {
     const std::string token = request.get_header_value("token");
-    const std::string text = fmt::format("{}_{}_{}", kKey, request.get_header_value("timestamp"), request.get_header_value("nonce"));
+    const std::string text =
+        fmt::format("{}_{}_{}", kKey, request.get_header_value("timestamp"), request.get_header_value("nonce"));
     const auto workspace = std::make_unique<crypt_data>();
     return token.starts_with("$2a$10$") && token == crypt_r(text.c_str(), token.c_str(), workspace.get());
   }
@@ -90,8 +91,9 @@ class CrmTestSync : public AppServicesTest {
   // "success", or the failure's text.
   std::string Sync(Json userData = {}) {
     std::string outcome;
-    const RoutineHandle sync = crm_->SyncUsersCrmTests([&](const auto&) { outcome += "success"; },
-                                                       [&](const std::exception& failure) { outcome += failure.what(); }, userData);
+    const RoutineHandle sync =
+        crm_->SyncUsersCrmTests([&](const auto&) { outcome += "success"; },
+                                [&](const std::exception& failure) { outcome += failure.what(); }, userData);
     for (framesWaited_ = 0; sync.IsRunning(); ++framesWaited_) {
       Frames();
       std::this_thread::sleep_for(1ms);
@@ -99,7 +101,9 @@ class CrmTestSync : public AppServicesTest {
     return outcome;
   }
 
-  void AnswerWithTests(std::string_view tests) { backend_.AnswerWith(fmt::format(R"({{"ret_code": "0", "abtest_list": [{}]}})", tests)); }
+  void AnswerWithTests(std::string_view tests) {
+    backend_.AnswerWith(fmt::format(R"({{"ret_code": "0", "abtest_list": [{}]}})", tests));
+  }
 
   Backend backend_;
   NetworkReachability reachability_ = NetworkReachability::ViaLocalAreaNetwork;
@@ -111,8 +115,11 @@ TEST_F(CrmTestSync, SendsASignedRequestWithoutTheKey) {
   AnswerWithTests("");
   ASSERT_EQ(Sync(Json::Object({{"app_version", "mine"}})), "success");
   const httplib::Request request = backend_.LastRequest();
-  EXPECT_EQ(request.body, fmt::format(R"({{"app_id":"com.kivo.farm","user_id":"{}","user_data":{{"app_version":"mine","is_new_install":true}}}})",
-                                      AppServices::UserService().GetUserId()));
+  EXPECT_EQ(
+      request.body,
+      fmt::format(
+          R"({{"app_id":"com.kivo.farm","user_id":"{}","user_data":{{"app_version":"mine","is_new_install":true}}}})",
+          AppServices::UserService().GetUserId()));
   EXPECT_EQ(request.get_header_value("Content-Type"), "application/json");
   EXPECT_THAT(request.get_header_value("nonce"), testing::MatchesRegex("[a-zA-Z]{32}"));
   EXPECT_THAT(request.get_header_value("timestamp"), testing::MatchesRegex("1772355600[0-9]{3}"));
@@ -125,8 +132,10 @@ TEST_F(CrmTestSync, SendsASignedRequestWithoutTheKey) {
 
 TEST_F(CrmTestSync, JoinsTestsOnceTagsEventsAndRemembersThem) {
   for (const char* variant : {"A", "B"}) {
-    AnswerWithTests(fmt::format(R"({{"key": "say \"hi\"", "is_registered_now": true, "member_status": 2, "variant": {{"key": "{}"}}, "name": null}},
-                                   {{"key": "earlier", "is_registered_now": false, "member_status": 2}})", variant));
+    AnswerWithTests(fmt::format(
+        R"({{"key": "say \"hi\"", "is_registered_now": true, "member_status": 2, "variant": {{"key": "{}"}}, "name": null}},
+                                   {{"key": "earlier", "is_registered_now": false, "member_status": 2}})",
+        variant));
     ASSERT_EQ(Sync(), "success");
   }
   AnswerWithTests(R"({"key": "held", "is_registered_now": true, "member_status": 1})");
@@ -159,7 +168,8 @@ TEST_F(CrmTestSync, ABadAnswerFailsWithItsCodeAndChangesNothing) {
       {200, R"({"ret_code": "0"})", "The answer has no list of tests"},
       {200, R"({"ret_code": "0", "abtest_list": [
           {"key": "whole", "is_registered_now": true, "member_status": 2, "variant": {"key": "A"}},
-          {"key": "broken", "is_registered_now": true, "member_status": 2}]})", "The joined test 'broken'"},
+          {"key": "broken", "is_registered_now": true, "member_status": 2}]})",
+       "The joined test 'broken'"},
   };
   for (const auto& [status, body, failure] : cases) {
     backend_.AnswerWith(body, status);
@@ -191,8 +201,9 @@ TEST(HttpTransfer, CanBeAbandonedWithoutWaitingForTheServer) {
   Backend backend;
   backend.AnswerWith("", Backend::kNeverAnswers);
   const AppScope app;
-  const HttpRequest request = HttpClient::AddHeaders({.method = HttpRequest::Method::Post, .url = backend.Address() + "/abtests/user"},
-                                                     KivoBackendAuthService::GetAuthHeaders(Backend::kKey));
+  const HttpRequest request =
+      HttpClient::AddHeaders({.method = HttpRequest::Method::Post, .url = backend.Address() + "/abtests/user"},
+                             KivoBackendAuthService::GetAuthHeaders(Backend::kKey));
   std::optional<HttpTransfer> transfer(request);
   while (backend.LastRequest().path.empty()) std::this_thread::sleep_for(1ms);
   EXPECT_FALSE(transfer->IsDone());

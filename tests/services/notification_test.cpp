@@ -9,7 +9,9 @@ namespace {
 using NotificationTest = AppServicesTest;
 
 TEST_F(NotificationTest, SwitchingOffCancelsAndBlocksAcrossRestarts) {
-  const auto send = [] { AppServices::Notification().SendNotification("Ripe!", "Come back", DateTime::Now().AddSeconds(90)); };
+  const auto send = [] {
+    AppServices::Notification().SendNotification("Ripe!", "Come back", DateTime::Now().AddSeconds(90));
+  };
   Start();
   const NotificationCenter& center = AppServices::Notification().GetNotificationManager().Platform();
   EXPECT_THAT(center.Channels().Keys(), testing::ElementsAre("default", "news", "reminder"));

@@ -115,7 +115,8 @@ TEST_F(ViewTest, AReturnedViewServesTheNextEntity) {
 
 TEST_F(ViewTest, ALoadedScenesBehavioursGetOneEntityAnObject) {
   Start();
-  WriteAsset("Scenes/Yard.json", R"({"Follower": {}, "Follower#2": {}, "children": [{"active": false, "Follower": {}}]})");
+  WriteAsset("Scenes/Yard.json",
+             R"({"Follower": {}, "Follower#2": {}, "children": [{"active": false, "Follower": {}}]})");
   EngineSceneService scenes;
   std::vector<Follower*> followers;
   scenes.LoadScene("Yard", [&] { followers = Scenes::Find("Yard")->FindAllInChildren<Follower>(Include::Inactive); });
