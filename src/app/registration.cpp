@@ -3,6 +3,8 @@
 namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
+void RegisterMetaProductionCommands(ConsoleCommands&);
+void RegisterMetaProduction(ClassRegistry&);
 void RegisterScreensPanels(ClassRegistry&);
 void RegisterMetaLevelCommands(ConsoleCommands&);
 void RegisterMetaLevel(ClassRegistry&);
@@ -18,6 +20,8 @@ void RegisterShopButterflies(ClassRegistry&);
 void RegisterBoardBoostersCommands(ConsoleCommands&);
 void RegisterBoardBoosters(ClassRegistry&);
 void RegisterBoardPlants(ClassRegistry&);
+void RegisterBoardBirdsCommands(ConsoleCommands&);
+void RegisterBoardCommands(ConsoleCommands&);
 void RegisterBoardField(ClassRegistry&);
 void RegisterUiPreview(ClassRegistry&);
 void RegisterUiFlying(ClassRegistry&);
@@ -47,6 +51,7 @@ void RegisterEngineMotion(ClassRegistry&);
 
 void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   // The order does not matter.
+  RegisterMetaProduction(classes);
   RegisterScreensPanels(classes);
   RegisterMetaLevel(classes);
   RegisterMetaOrders(classes);
@@ -79,12 +84,15 @@ void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
 
 void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
   // Nor does it here: the console's catalogue decides it.
+  RegisterMetaProductionCommands(console);
   RegisterMetaLevelCommands(console);
   RegisterMetaOrdersCommands(console);
   RegisterShopViewsCommands(console);
   RegisterShopSeasonsCommands(console);
   RegisterShopButterfliesCommands(console);
   RegisterBoardBoostersCommands(console);
+  RegisterBoardBirdsCommands(console);
+  RegisterBoardCommands(console);
   RegisterScreensSettingsCommands(console);
   RegisterMetaWorldsCommands(console);
   RegisterScreensTutorialCommands(console);

@@ -1,10 +1,12 @@
 // A fixture with the real app services running on a temporary data folder.
 #pragma once
 
+#include "engine/object/scenes.h"
 #include "frame/save/persistence.h"
 #include "frame/services/app_services.h"
 #include "platform/local_reports.h"
 #include "platform/sdk/analytics_sdks.h"
+#include "services/app/gdpr_menu.h"
 #include "services/app/gdpr_service.h"
 #include "support/engine_test.h"
 
@@ -15,7 +17,7 @@ class AppServicesTest : public EngineTest {
   // Starts the services as a player who accepts the terms.
   void Start() {
     AppServices::Initialize();
-    if (!AppServices::Gdpr().GetConsent()) AppServices::Gdpr().SetConsent(true);
+    if (!AppServices::Gdpr().GetConsent()) Scenes::Find("GdprMenu")->Get<GdprMenu>().OnAcceptButton();
     Frames();
   }
 

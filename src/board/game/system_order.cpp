@@ -21,6 +21,7 @@
 #include "frame/services/game_services.h"
 #include "meta/level/player_level_up_system.h"
 #include "meta/orders/complete_order_system.h"
+#include "meta/production/production_systems.h"
 #include "meta/orders/generate_order_system.h"
 #include "meta/worlds/world_systems.h"
 #include "shop/actions/action_queue_system.h"
@@ -49,6 +50,8 @@ struct LevelSystems : Feature {
     Add<CollectProductSystem>(contexts);
     Add<ButterflyEventSystems>(contexts);
     Add<BoosterSystems>();
+    Add<ProducerBuildSystem>();
+    Add<ProduceSystem>();
     Add<LevelActionSystems>(contexts);
     Add<MoveSystem>(contexts);
   }

@@ -2,6 +2,7 @@
 
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
+#include "meta/production/production_extensions.h"
 #include "frame/constants.h"
 #include "frame/save/save_service.h"
 #include "frame/script/kivo_script.h"
@@ -121,6 +122,7 @@ void InitializePlots(const MetaSaveData& saved) {
 
 void InitializeProducers(const MetaSaveData& saved) {
   RestoreConfigured(saved.producers);
+  for (MetaEntity& producer : MetaCtx().GetGroup(MetaMatcher::Producer)) ProductionExtensions::RepairRestored(producer);
   for (const ConfigEntity& config : Unsaved(ConfigMatcher::ProducerConfig)) {
     MetaEntity& producer = CreateAtLevelOne(config.uniqueId().id);
     producer.setProducer(true);
