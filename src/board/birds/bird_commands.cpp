@@ -9,7 +9,7 @@ namespace kivo {
 namespace {
 
 void ForEachBird(void (*change)(MetaEntity&)) {
-  for (MetaEntity& record : MetaCtx().GetGroup(MetaMatcher::Bird).GetEntities()) change(record);
+  for (MetaEntity& record : MetaCtx().GetGroup(MetaMatcher::Bird)) change(record);
 }
 
 void GetRandomBirdCommand() {
@@ -28,7 +28,8 @@ void Unlock(MetaEntity& record) {
 }
 
 void UnlockBird(const std::string& str) {
-  if (ConfigManager::HasConfig(str) && ConfigManager::GetConfig(str)->hasBirdConfig()) Unlock(*ConfigManager::GetMetaEntity(str));
+  if (ConfigManager::HasConfig(str) && ConfigManager::GetConfig(str)->hasBirdConfig())
+    Unlock(*ConfigManager::GetMetaEntity(str));
 }
 
 void Maximize(MetaEntity& record) {
@@ -43,17 +44,21 @@ void Reset(MetaEntity& record) {
 }
 
 void LowerBirdRequirements() {
-  for (ConfigEntity& bird : ConfigCtx().GetGroup(ConfigMatcher::BirdConfig)) std::ranges::fill(bird.birdConfig().requiredPieces, 1);
+  for (ConfigEntity& bird : ConfigCtx().GetGroup(ConfigMatcher::BirdConfig))
+    std::ranges::fill(bird.birdConfig().requiredPieces, 1);
 }
 
 }  // namespace
 
 void RegisterBoardBirdsCommands(ConsoleCommands& console) {
   console.Add("get_random_bird", &GetRandomBirdCommand);
-  console.Add("unlock_all_birds", +[] { ForEachBird(&Unlock); });
+  console.Add(
+      "unlock_all_birds", +[] { ForEachBird(&Unlock); });
   console.Add("unlock_bird", &UnlockBird);
-  console.Add("maximize_all_birds", +[] { ForEachBird(&Maximize); });
-  console.Add("reset_birds", +[] { ForEachBird(&Reset); });
+  console.Add(
+      "maximize_all_birds", +[] { ForEachBird(&Maximize); });
+  console.Add(
+      "reset_birds", +[] { ForEachBird(&Reset); });
   console.Add("lower_bird_reqs", &LowerBirdRequirements);
 }
 

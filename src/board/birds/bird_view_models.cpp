@@ -6,6 +6,7 @@
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/services/game_services.h"
+#include "screens/popups/properties/bird_info_popup_properties.h"
 #include "screens/popups/ui_views.h"
 #include "services/game/analytics_handler_service.h"
 
@@ -21,7 +22,8 @@ void BirdViewModel::Describe(Class<BirdViewModel>& c) {
   c.Property("BackgroundImage", [](Card& card) { return RarityLook::BackgroundOf(card.rarity_); });
   c.Property("RarityString", [](Card& card) { return std::string(EnumName(card.rarity_)); });
   c.Property("RarityColor", [](Card& card) { return RarityLook::ColorOf(card.rarity_); });
-  c.Property("RarityColorAlpha", [](Card& card) { return RarityLook::ColorOf(card.rarity_).WithAlpha(RarityLook::kSoftAlpha); });
+  c.Property("RarityColorAlpha",
+             [](Card& card) { return RarityLook::ColorOf(card.rarity_).WithAlpha(RarityLook::kSoftAlpha); });
   c.Property("Level", &Card::level_);
   c.Property("IsLocked", &Card::isLocked_);
   c.Property("CurrentPieces", &Card::currentPieces_);
@@ -56,8 +58,9 @@ void BirdViewModel::Initialize(const Value& birdId) {
   currentStamina_ = onBoard && onBoard->hasBirdWork() ? onBoard->birdWork().current : 0;
   isSleeping_ = onBoard && onBoard->isBirdSleep();
   ReadPieces(level_);
-  OnPropertyChanged("Name", "PluralName", "Description", "Image", "BackgroundImage", "Level", "IsLocked", "RarityColor", "RarityColorAlpha",
-                    "CurrentStamina", "NextStamina", "Stamina", "RemainingStamina", "IsSleeping", "RarityString");
+  OnPropertyChanged("Name", "PluralName", "Description", "Image", "BackgroundImage", "Level", "IsLocked", "RarityColor",
+                    "RarityColorAlpha", "CurrentStamina", "NextStamina", "Stamina", "RemainingStamina", "IsSleeping",
+                    "RarityString");
 }
 
 void BirdViewModel::ReadPieces(int level) {
@@ -89,7 +92,8 @@ Routine BirdViewModel::LevelUpAnimation(int level) {
   const std::vector<int>& stamina = ConfigManager::GetConfig(configId_)->birdConfig().stamina;
   const int before = level < 2 ? 0 : At(stamina, level - 2, "stamina");
   Tweens::KillAll(*this);
-  Tweens::Integer(*this, before, At(stamina, level - 1, "stamina"), 0.7f, [this](int64_t shown) { SetProperty(stamina_, static_cast<int>(shown), "Stamina"); });
+  Tweens::Integer(*this, before, At(stamina, level - 1, "stamina"), 0.7f,
+                  [this](int64_t shown) { SetProperty(stamina_, static_cast<int>(shown), "Stamina"); });
 }
 
 void PerkViewModel::Describe(Class<PerkViewModel>& c) {

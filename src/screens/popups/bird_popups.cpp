@@ -81,7 +81,9 @@ void BirdInfoPopup::Describe(Class<BirdInfoPopup>& c) {
 void BirdInfoPopup::OnBeforeAppear() {
   const std::string& id = Properties().birdId;
   TutorialEvents::PopupOpened.SendEvent({"bird_info_popup"});
-  title_->SetText(RecordOf(id).isNewBird() ? "Unlock!" : BirdExtensions::CanUpgradeBird(id) ? "Level Up!" : "Bird Info");
+  title_->SetText(RecordOf(id).isNewBird()             ? "Unlock!"
+                  : BirdExtensions::CanUpgradeBird(id) ? "Level Up!"
+                                                       : "Bird Info");
   birdView_->Initialize(id);
   confetti_->SetActive(false);
   ShowPerks();
@@ -122,7 +124,9 @@ Routine BirdInfoPopup::LevelUp(std::string birdId) {
   }
 }
 
-bool BirdInfoPopup::IsShowing(const std::string& birdId) const { return Owner().IsActiveInHierarchy() && Properties().birdId == birdId; }
+bool BirdInfoPopup::IsShowing(const std::string& birdId) const {
+  return Owner().IsActiveInHierarchy() && Properties().birdId == birdId;
+}
 
 void BirdInfoPopup::Celebrate(const std::string& birdId, const char* state) {
   if (!IsShowing(birdId)) return;

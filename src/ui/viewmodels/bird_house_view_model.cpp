@@ -28,7 +28,8 @@ void BirdHouseViewModel::Describe(Class<BirdHouseViewModel>& c) {
   c.Property("BirdsCount", [](House& house) { return NumberExtensions::FormatString(int64_t{house.sleepers_}); });
   c.Property("HasSleepingBird", [](House& house) { return house.sleepers_ > 0; });
   c.Property("BirdInfo", [](House& house) {
-    return fmt::format("{}{}sleeping.\nWake them up?", house.sleepers_, house.sleepers_ > 1 ? " birds are " : " bird is ");
+    return fmt::format("{}{}sleeping.\nWake them up?", house.sleepers_,
+                       house.sleepers_ > 1 ? " birds are " : " bird is ");
   });
   c.Property("IsBirdsAvailable", &House::isBirdsAvailable_);
   c.Property("BirdUnlockLevel", &House::birdUnlockLevel_);
@@ -39,7 +40,8 @@ void BirdHouseViewModel::Describe(Class<BirdHouseViewModel>& c) {
   });
   c.Property("WakeUpPrice", &House::wakeUpPrice_);
   c.Property("WakeUpPriceString", [](House& house) {
-    return house.wakeUpPrice_ > 0 ? "<sprite name=\"diamond\"> " + NumberExtensions::FormatString(house.wakeUpPrice_) : "Free";
+    return house.wakeUpPrice_ > 0 ? "<sprite name=\"diamond\"> " + NumberExtensions::FormatString(house.wakeUpPrice_)
+                                  : "Free";
   });
   c.Property("CanWakeUp", &House::canWakeUp_);
   c.Action("WakeUpBirds", &House::WakeUpBirds);
@@ -108,14 +110,16 @@ double BirdHouseViewModel::PriceNow() const {
   for (GameEntity& bird : Sleepers()) {
     if (!bird.hasBirdWork()) fullPrice += ConfigManager::GetConfig(bird)->birdConfig().wakeUpCost;
   }
-  return std::max(1.f, std::nearbyint(static_cast<float>(fullPrice * (totalDuration_ - sleepDuration_) / totalDuration_)));
+  return std::max(1.f,
+                  std::nearbyint(static_cast<float>(fullPrice * (totalDuration_ - sleepDuration_) / totalDuration_)));
 }
 
 void BirdHouseViewModel::WakeUpBirds() {
   MetaEntity& sleep = *MetaCtx().birdsSleepTimerEntity();
-  const bool isAsleep = sleep.birdsSleepState().value == SleepState::SLEEPING && sleep.birdsSleepTimer().value < totalDuration_;
+  const bool isAsleep =
+      sleep.birdsSleepState().value == SleepState::SLEEPING && sleep.birdsSleepTimer().value < totalDuration_;
   if (!isAsleep || !CurrencyExtensions::CanAfford(DIAMOND, wakeUpPrice_)) return;
-  CurrencyExtensions::SpendCurrency(DIAMOND, wakeUpPrice_, {"birds", "wake_up_birds"});
+  CurrencyExtensions::SpendCurrency(DIAMOND, wakeUpPrice_, CurrencyEventData{"birds", "wake_up_birds"});
   sleep.ReplaceBirdsSleepTimer(sleep.birdsSleepTimer().value + totalDuration_);
   UIViews::Birds.Hide();
   TutorialEvents::BirdWokeUp.SendEvent();
