@@ -1,7 +1,7 @@
 // Construction and crafting go on wherever the player is.
 #pragma once
 
-#include "ecs/systems.h"
+#include "ecs/system.h"
 
 namespace kivo {
 

@@ -1,5 +1,6 @@
 #include "screens/popups/production_popups.h"
 
+#include "engine/object/rect_transform.h"
 #include "frame/config/config_manager.h"
 #include "frame/constants.h"
 #include "frame/pools/list_controller.h"
