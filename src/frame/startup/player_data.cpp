@@ -2,10 +2,10 @@
 
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
-#include "meta/production/production_extensions.h"
 #include "frame/constants.h"
 #include "frame/save/save_service.h"
 #include "frame/script/kivo_script.h"
+#include "meta/production/production_extensions.h"
 
 namespace kivo {
 namespace {

@@ -22,7 +22,8 @@ using Constants::Currency::GOLD;
 using namespace ProductionViews;
 
 void Sparkle(Object& view, float height) {
-  if (view.IsActiveInHierarchy()) GameServices::VFX().Play(std::string("Prefabs/VFX/ProducerUpgradeVFX"), {0, height, 0}, &view);
+  if (view.IsActiveInHierarchy())
+    GameServices::VFX().Play(std::string("Prefabs/VFX/ProducerUpgradeVFX"), {0, height, 0}, &view);
 }
 
 void AnnounceLists(const MetaEntityRef& producer) {
@@ -91,12 +92,15 @@ void ProducerViewModel::OnUpgrade() {
   UpdateContent();
 }
 
-void ProducerViewModel::OnLockedUpgrade() { Refuse(fmt::format("Unlocks at \nlevel {0}!", status_.upgradeUnlockLevel)); }
+void ProducerViewModel::OnLockedUpgrade() {
+  Refuse(fmt::format("Unlocks at \nlevel {0}!", status_.upgradeUnlockLevel));
+}
 
 // The player's very first one is free.
 double ProducerViewModel::GetProductSpeedUpCost() const {
   if (MetaCtx().stats().data.productSpeedUpCount == 0) return 0;
-  return ConfigManager::GetConfig(craft_.productId)->productConfig().speedUpCost * (craft_.Remaining() / craft_.duration);
+  return ConfigManager::GetConfig(craft_.productId)->productConfig().speedUpCost *
+         (craft_.Remaining() / craft_.duration);
 }
 
 void ProducerViewModel::OnProductSpeedUp() {
@@ -117,7 +121,8 @@ void ProducerViewModel::OnProductSpeedUp() {
 // Everything moves up one slot, and the finished product goes to the end. The slots are redrawn when it lands.
 void ProducerViewModel::SpeedUpAnimation(const std::string& productId) {
   constexpr int kSpeedPerSlot = 250;
-  const int last = static_cast<int>(producer_->produce().products.size() + producer_->readyProducts().products.size()) - 1;
+  const int last =
+      static_cast<int>(producer_->produce().products.size() + producer_->readyProducts().products.size()) - 1;
   if (last == 0 || !slotListController_ || last >= slotListController_->Length()) return AnnounceLists(producer_);
   SlotAt(0).FakeReset();
   for (int position = 1; position < slotListController_->Length(); ++position) {
@@ -137,8 +142,10 @@ void ProducerViewModel::SpeedUpAnimation(const std::string& productId) {
 
 void ProducerViewModel::OnCollect() {
   TutorialEvents::ProductCollected.SendEvent();
-  for (int position = 0; slotListController_ && position < slotListController_->Length(); ++position) SlotAt(position).CollectAnimation();
-  for (const ReadyProductData& ready : producer_->readyProducts().products) WarehouseExtensions::AddToWarehouse(ready.productId, 1);
+  for (int position = 0; slotListController_ && position < slotListController_->Length(); ++position)
+    SlotAt(position).CollectAnimation();
+  for (const ReadyProductData& ready : producer_->readyProducts().products)
+    WarehouseExtensions::AddToWarehouse(ready.productId, 1);
   producer_->ReplaceReadyProducts({});
 }
 

@@ -24,7 +24,8 @@ ProducerStatus ProducerStatus::Of(MetaEntity& producer) {
   s.buildPrice = At(config.upgradeCosts, 0, "upgradeCosts");
   s.canAffordBuild = CurrencyExtensions::CanAfford(Constants::Currency::GOLD, s.buildPrice);
 
-  s.upgradeUnlockLevel = config.unlockLevelGates[std::clamp<int>(s.level, 0, static_cast<int>(config.unlockLevelGates.size()) - 1)];
+  s.upgradeUnlockLevel =
+      config.unlockLevelGates[std::clamp<int>(s.level, 0, static_cast<int>(config.unlockLevelGates.size()) - 1)];
   s.isUpgradeAvailable = s.level < std::ssize(config.upgradeCosts);
   s.isUpgradeUnlocked = s.isUpgradeAvailable && playerLevel >= s.upgradeUnlockLevel;
   if (!s.isUpgradeAvailable) return s;
@@ -37,8 +38,10 @@ RunningCraft RunningCraft::Of(MetaEntity& producer) {
   RunningCraft craft;
   for (const ProduceData& item : producer.produce().products) {
     const float craftTime = ConfigManager::GetConfig(item.productId)->productConfig().craftTime;
-    if (craft.productId.empty()) craft = {item.productId, item.timer, craftTime, 0};
-    else craft.waiting += craftTime;
+    if (craft.productId.empty())
+      craft = {item.productId, item.timer, craftTime, 0};
+    else
+      craft.waiting += craftTime;
   }
   return craft;
 }

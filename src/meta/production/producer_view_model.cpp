@@ -20,7 +20,9 @@
 namespace kivo {
 namespace {
 
-bool AffordsDiamonds(double price) { return MetaCtx().hasPlayerLevel() && CurrencyExtensions::CanAfford(Constants::Currency::DIAMOND, price); }
+bool AffordsDiamonds(double price) {
+  return MetaCtx().hasPlayerLevel() && CurrencyExtensions::CanAfford(Constants::Currency::DIAMOND, price);
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ void ProducerViewModel::Describe(Class<ProducerViewModel>& c) {
   c.Field("usedSlots", &View::usedSlots_);
   c.Field("emptyUsedSlots", &View::emptyUsedSlots_);
 
-  const auto status = [&c](const char* name, auto field) { c.Property(name, [field](View& view) { return view.status_.*field; }); };
+  const auto status = [&c](const char* name, auto field) {
+    c.Property(name, [field](View& view) { return view.status_.*field; });
+  };
   status("Level", &Status::level);
   status("UnlockLevel", &Status::unlockLevel);
   status("UpgradeUnlockLevel", &Status::upgradeUnlockLevel);
@@ -59,7 +63,8 @@ void ProducerViewModel::Describe(Class<ProducerViewModel>& c) {
   c.Property("UpgradePrice", [](View& view) { return Price(view.status_.upgradePrice); });
   c.Property("BuildDuration", &View::buildDuration_);
   c.Property("BuildTimer", &View::buildTimer_);
-  c.Property("BuildRemainingTime", [](View& view) { return Duration(std::max(0.f, view.buildDuration_ - view.buildTimer_)); });
+  c.Property("BuildRemainingTime",
+             [](View& view) { return Duration(std::max(0.f, view.buildDuration_ - view.buildTimer_)); });
   c.Property("BuildSpeedUpCost", [](View& view) { return Price(view.buildSpeedUpCost_); });
   c.Property("CanAffordBuildSpeedUpCost", [](View& view) { return AffordsDiamonds(view.buildSpeedUpCost_); });
   c.Property("ProductionImage", &View::productionImage_);
@@ -72,7 +77,9 @@ void ProducerViewModel::Describe(Class<ProducerViewModel>& c) {
   DescribeCommands(c);
 }
 
-const ProducerConfigComponent& ProducerViewModel::Config() const { return ConfigManager::GetConfig(configId_)->producerConfig(); }
+const ProducerConfigComponent& ProducerViewModel::Config() const {
+  return ConfigManager::GetConfig(configId_)->producerConfig();
+}
 
 void ProducerViewModel::Initialize(const Value& producerId) {
   if (producerId.IsNull()) return;
@@ -113,10 +120,11 @@ void ProducerViewModel::Refresh() {
 void ProducerViewModel::UpdateContent() {
   if (!producer_) return;
   status_ = ProducerStatus::Of(*producer_);
-  image_ = SpriteLoader::GetSprite(status_.isLocked ? "Producers#LockedBG" : ConfigManager::GetConfig(configId_)->info().image + "BG");
-  OnPropertyChanged("Level", "UnlockLevel", "IsLocked", "BuildPrice", "CanAffordBuildPrice", "UpgradePrice", "IsReadyToBuild", "IsBuilding", "IsReady",
-                    "IsProducing", "HasReadyProduct", "IsUpgradeAvailable", "CanAffordUpgrade", "Image", "UpgradeUnlockLevel", "IsUpgradeUnlocked",
-                    "CanUpgrade", "CanBuild");
+  image_ = SpriteLoader::GetSprite(status_.isLocked ? "Producers#LockedBG"
+                                                    : ConfigManager::GetConfig(configId_)->info().image + "BG");
+  OnPropertyChanged("Level", "UnlockLevel", "IsLocked", "BuildPrice", "CanAffordBuildPrice", "UpgradePrice",
+                    "IsReadyToBuild", "IsBuilding", "IsReady", "IsProducing", "HasReadyProduct", "IsUpgradeAvailable",
+                    "CanAffordUpgrade", "Image", "UpgradeUnlockLevel", "IsUpgradeUnlocked", "CanUpgrade", "CanBuild");
   PlayState();
   OnUpdate();
 }
@@ -127,10 +135,12 @@ void ProducerViewModel::OnUpdate() {
   const std::vector<ReadyProductData>& ready = producer_->readyProducts().products;
   if (craft_.productId.empty() && ready.empty()) return;
   const std::string& shown = craft_.productId.empty() ? ready.front().productId : craft_.productId;
-  SetProperty(productionImage_, SpriteLoader::GetSprite(ConfigManager::GetConfig(shown)->info().image), "ProductionImage");
+  SetProperty(productionImage_, SpriteLoader::GetSprite(ConfigManager::GetConfig(shown)->info().image),
+              "ProductionImage");
   if (craft_.productId.empty()) return;
   productSpeedUpCost_ = GetProductSpeedUpCost();
-  OnPropertyChanged("ProductionTime", "ProductionRemainingTime", "ProductionDuration", "ProductSpeedUpCost", "CanAffordProductSpeedUpCost", "TotalTime");
+  OnPropertyChanged("ProductionTime", "ProductionRemainingTime", "ProductionDuration", "ProductSpeedUpCost",
+                    "CanAffordProductSpeedUpCost", "TotalTime");
 }
 
 void ProducerViewModel::OnBuild(MetaEntity&, float timer) {
@@ -141,7 +151,8 @@ void ProducerViewModel::OnBuild(MetaEntity&, float timer) {
 
 void ProducerViewModel::OnBuildRemoved(MetaEntity&) {
   UpdateContent();
-  if (Owner().IsActiveInHierarchy()) GameServices::VFX().Play(std::string("Prefabs/VFX/ConstructionCompleteVFX"), {0, 0, 0}, &Owner());
+  if (Owner().IsActiveInHierarchy())
+    GameServices::VFX().Play(std::string("Prefabs/VFX/ConstructionCompleteVFX"), {0, 0, 0}, &Owner());
 }
 
 void ProducerViewModel::CheckOrders() {
@@ -150,7 +161,9 @@ void ProducerViewModel::CheckOrders() {
 }
 
 void ProducerViewModel::PlayState() {
-  const char* const state = status_.isLocked || !status_.isEstablished ? "locked" : status_.isProducing ? "busy" : "idle";
+  const char* const state = status_.isLocked || !status_.isEstablished ? "locked"
+                            : status_.isProducing                      ? "busy"
+                                                                       : "idle";
   if (animator_ && animator_->State() != state) animator_->Play(state);
 }
 
@@ -177,12 +190,16 @@ void ProducerViewModel::SetSlots() {
   const std::vector<bool>& bought = producer_->purchasedSlots().list;
   std::vector<int> order(bought.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_sort(order, {}, [&](int slot) { return !bought[slot] ? 2 : Config().slotUnlockProducerLevels[slot] > status_.level ? 1 : 0; });
+  std::ranges::stable_sort(order, {}, [&](int slot) {
+    return !bought[slot] ? 2 : Config().slotUnlockProducerLevels[slot] > status_.level ? 1 : 0;
+  });
 
   using enum ProducerSlotViewModel::Use;
   std::vector<std::pair<std::string, ProducerSlotViewModel::Use>> contents;
-  for (const ProduceData& craft : producer_->produce().products) contents.emplace_back(craft.productId, contents.empty() ? Producing : InQueue);
-  for (const ReadyProductData& ready : producer_->readyProducts().products) contents.emplace_back(ready.productId, ReadyToCollect);
+  for (const ProduceData& craft : producer_->produce().products)
+    contents.emplace_back(craft.productId, contents.empty() ? Producing : InQueue);
+  for (const ReadyProductData& ready : producer_->readyProducts().products)
+    contents.emplace_back(ready.productId, ReadyToCollect);
   contents.resize(order.size(), {"", Free});
 
   slotListController_->ClearList();
@@ -205,8 +222,12 @@ void ProducerViewModel::SetProducts() {
   UIManager::GetModule<HighlightModule>()->RefreshHighlighters();
 }
 
-ProducerSlotViewModel& ProducerViewModel::SlotAt(int position) const { return slotListController_->Item(position).Instance().Get<ProducerSlotViewModel>(); }
-Object& ProducerViewModel::ProductCardAt(int position) const { return productListController_->Item(position).Instance(); }
+ProducerSlotViewModel& ProducerViewModel::SlotAt(int position) const {
+  return slotListController_->Item(position).Instance().Get<ProducerSlotViewModel>();
+}
+Object& ProducerViewModel::ProductCardAt(int position) const {
+  return productListController_->Item(position).Instance();
+}
 
 void ProducerViewModel::ShowUsedSlots(bool used) {
   for (const Ref<Object>& slot : usedSlots_) slot->SetActive(used);

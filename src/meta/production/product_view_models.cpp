@@ -30,7 +30,8 @@ bool ProductionViews::RequireDiamonds(double price, const std::string& shopSourc
   return false;
 }
 
-std::shared_ptr<PlantFlyingObjectData> ProductionViews::Flight(const std::string& productId, const Object& from, const Object& to) {
+std::shared_ptr<PlantFlyingObjectData> ProductionViews::Flight(const std::string& productId, const Object& from,
+                                                               const Object& to) {
   auto flight = std::make_shared<PlantFlyingObjectData>();
   flight->objectId = productId;
   flight->amount = 1;
@@ -54,7 +55,8 @@ void ProducerSlotViewModel::Describe(Class<ProducerSlotViewModel>& c) {
   c.Property("ProductionRemainingTime", [](Slot& slot) { return ProductionText::Duration(slot.craft_.Remaining()); });
   c.Property("UnlockProducerLevel", &Slot::unlockProducerLevel_);
   c.Property("PurchasePrice", &Slot::purchasePrice_);
-  c.Property("CanPurchase", [](Slot& slot) { return slot.canPurchase_ || (slot.isSimpleVersion_ && !slot.HasProduct()); });
+  c.Property("CanPurchase",
+             [](Slot& slot) { return slot.canPurchase_ || (slot.isSimpleVersion_ && !slot.HasProduct()); });
   c.Property("IsSlotSelectedForPurchase", &Slot::isSlotSelectedForPurchase_);
   c.Property("IsSimpleVersion", &Slot::isSimpleVersion_);
   c.Action("OnSelectSlot", &Slot::OnSelectSlot);
@@ -78,7 +80,8 @@ void ProducerSlotViewModel::SetContent(const std::string& productId, int slotInd
     craft_ = {productId, 0, ConfigManager::GetConfig(productId)->productConfig().craftTime, 0};
     productionImage_ = ImageOf(productId);
   }
-  OnPropertyChanged("UnlockProducerLevel", "ProductionImage", "ProductionDuration", "ProductionRemainingTime", "IsPurchased", "IsLocked", "PurchasePrice", "CanPurchase");
+  OnPropertyChanged("UnlockProducerLevel", "ProductionImage", "ProductionDuration", "ProductionRemainingTime",
+                    "IsPurchased", "IsLocked", "PurchasePrice", "CanPurchase");
   Show(use);
   SelectSlot(false);
   OnUpdate();
@@ -107,7 +110,9 @@ void ProducerSlotViewModel::CollectAnimation() {
   if (use_ != Use::ReadyToCollect) return;
   const auto flight = ProductionViews::Flight(GetProductId(), Owner(), Owner());
   flight->targetId = "Warehouse";
-  flight->onReached = [] { GameServices::EffectHandler().PlayAudioFromGroup(Constants::Effects::BARN_VEGGIE_FLY_GROUP); };
+  flight->onReached = [] {
+    GameServices::EffectHandler().PlayAudioFromGroup(Constants::Effects::BARN_VEGGIE_FLY_GROUP);
+  };
   FlyingObjectHelper::Launch(flight);
 }
 

@@ -25,7 +25,8 @@ int UsableSlots(MetaEntity& producer) {
 bool HasIngredients(const std::string& productId) {
   const auto& product = ConfigManager::GetConfig(productId)->productConfig();
   for (int i = 0; const std::string& ingredient : product.ingredients) {
-    if (!WarehouseExtensions::HasInWarehouse(ingredient, At(product.ingredientAmounts, i++, "ingredientAmounts"))) return false;
+    if (!WarehouseExtensions::HasInWarehouse(ingredient, At(product.ingredientAmounts, i++, "ingredientAmounts")))
+      return false;
   }
   return true;
 }

@@ -12,7 +12,8 @@ using M = MetaMatcher;
 void ProducerBuildSystem::Execute() {
   for (MetaEntity& producer : MetaCtx().GetGroup(M::AllOf(M::Producer, M::Build)).Snapshot()) {
     producer.ReplaceBuild(producer.build().timer + Time::Delta());
-    if (producer.build().timer <= ConfigManager::GetConfig(producer.uniqueId().id)->producerConfig().buildDuration) continue;
+    if (producer.build().timer <= ConfigManager::GetConfig(producer.uniqueId().id)->producerConfig().buildDuration)
+      continue;
     producer.setEstablished(true);
     producer.RemoveBuild();
     TutorialEvents::ProductionBuildingEstablished.SendEvent();
@@ -24,7 +25,8 @@ void ProduceSystem::Execute() {
     std::vector<ProduceData>& queue = producer.produce().products;
     if (queue.empty()) continue;
     queue.front().timer += Time::Delta();
-    const float overflow = queue.front().timer - ConfigManager::GetConfig(queue.front().productId)->productConfig().craftTime;
+    const float overflow =
+        queue.front().timer - ConfigManager::GetConfig(queue.front().productId)->productConfig().craftTime;
     if (overflow <= 0) continue;
 
     producer.readyProducts().products.push_back({queue.front().productId});

@@ -44,7 +44,8 @@ void ProductionViewModel::Survey() {
   soonest_ = {};
   for (MetaEntity& producer : MetaCtx().GetGroup(MetaMatcher::Producer)) Consider(producer);
   if (soonest_) productImage_ = SpriteLoader::GetSprite(ConfigManager::GetConfig(craft_.productId)->info().image);
-  OnPropertyChanged("IsProductionAvailable", "CanBuildProducer", "CanUpgradeProducer", "HasReadyToCompleteProduct", "IsProducing", "ProductDuration", "ProductImage");
+  OnPropertyChanged("IsProductionAvailable", "CanBuildProducer", "CanUpgradeProducer", "HasReadyToCompleteProduct",
+                    "IsProducing", "ProductDuration", "ProductImage");
 }
 
 void ProductionViewModel::Consider(MetaEntity& producer) {

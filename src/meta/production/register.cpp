@@ -27,6 +27,8 @@ void RegisterMetaProduction(ClassRegistry& classes) {
   classes.AddAs<ProductionIntroTutorialHelper>("ProductionIntroTutorialHelper");
 }
 
-void RegisterMetaProductionCommands(ConsoleCommands& console) { console.Add("reset_prod_data", &ProductionExtensions::ResetProdData); }
+void RegisterMetaProductionCommands(ConsoleCommands& console) {
+  console.Add("reset_prod_data", &ProductionExtensions::ResetProdData);
+}
 
 }  // namespace kivo

@@ -23,7 +23,8 @@ using Constants::Currency::DIAMOND;
 
 std::vector<std::string> EstablishedProducers() {
   std::vector<std::string> ids;
-  for (MetaEntity& producer : MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Producer, MetaMatcher::Established))) ids.push_back(producer.uniqueId().id);
+  for (MetaEntity& producer : MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Producer, MetaMatcher::Established)))
+    ids.push_back(producer.uniqueId().id);
   return ids;
 }
 
@@ -49,7 +50,8 @@ void ProductionPopup::Describe(Class<ProductionPopup>& c) {
 void ProductionPopup::OnBeforeAppear() {
   if (listController_->Length() == 0) MakeCards();
   subscriptions_.clear();
-  for (const char* currency : {Constants::Currency::GOLD, DIAMOND}) subscriptions_.push_back(ConfigManager::GetMetaEntity(currency)->SubscribeCurrency(this));
+  for (const char* currency : {Constants::Currency::GOLD, DIAMOND})
+    subscriptions_.push_back(ConfigManager::GetMetaEntity(currency)->SubscribeCurrency(this));
   subscriptions_.push_back(MetaCtx().playerLevelEntity()->SubscribePlayerLevel(this));
   RefreshCards();
 }
@@ -97,7 +99,9 @@ void ProducerPopup::Describe(Class<ProducerPopup>& c) {
 }
 
 MetaEntity& ProducerPopup::Producer() { return *ConfigManager::GetMetaEntity(Properties().configId); }
-const ProducerConfigComponent& ProducerPopup::Config() { return ConfigManager::GetConfig(Properties().configId)->producerConfig(); }
+const ProducerConfigComponent& ProducerPopup::Config() {
+  return ConfigManager::GetConfig(Properties().configId)->producerConfig();
+}
 int ProducerPopup::ProductPosition() { return PositionIn(Config().products, productId_); }
 
 void ProducerPopup::OnBeforeAppear() {
@@ -136,7 +140,8 @@ void ProducerPopup::OpenCraft(const std::string& prodId, const Object& productCa
 
 void ProducerPopup::CheckCraft() {
   const bool hasIngredients = ProductionExtensions::HasIngredients(productId_);
-  hasAvailableSlot_ = !hasIngredients || std::ssize(Producer().produce().products) < ProductionExtensions::UsableSlots(Producer());
+  hasAvailableSlot_ =
+      !hasIngredients || std::ssize(Producer().produce().products) < ProductionExtensions::UsableSlots(Producer());
   canCraft_ = hasIngredients && hasAvailableSlot_;
   OnPropertyChanged("CanCraft", "HasAvailableSlot");
 }
@@ -150,9 +155,11 @@ void ProducerPopup::CloseCraft() {
 // The craft runs from now on, but its slot shows it only once its picture has landed there.
 void ProducerPopup::OnCraft() {
   CheckCraft();
-  if (!canCraft_) return ProductionViews::Refuse(hasAvailableSlot_ ? "Not enough \ningredients" : "Available slots \nare full");
+  if (!canCraft_)
+    return ProductionViews::Refuse(hasAvailableSlot_ ? "Not enough \ningredients" : "Available slots \nare full");
   std::vector<ProduceData>& queue = Producer().produce().products;
-  const auto flight = ProductionViews::Flight(productId_, producerView_->ProductCardAt(ProductPosition()), producerView_->SlotAt(static_cast<int>(queue.size())).Owner());
+  const auto flight = ProductionViews::Flight(productId_, producerView_->ProductCardAt(ProductPosition()),
+                                              producerView_->SlotAt(static_cast<int>(queue.size())).Owner());
   flight->onReached = [producer = MetaEntityRef(Producer())] {
     if (producer) producer->NotifyProduceChanged();
     TutorialEvents::CraftStarted.SendEvent();
@@ -161,7 +168,8 @@ void ProducerPopup::OnCraft() {
 
   queue.push_back({productId_, 0});
   const auto& recipe = ConfigManager::GetConfig(productId_)->productConfig();
-  for (size_t i = 0; i < recipe.ingredients.size(); ++i) WarehouseExtensions::SpendFromWarehouse(recipe.ingredients[i], recipe.ingredientAmounts[i]);
+  for (size_t i = 0; i < recipe.ingredients.size(); ++i)
+    WarehouseExtensions::SpendFromWarehouse(recipe.ingredients[i], recipe.ingredientAmounts[i]);
   FlyingObjectHelper::Launch(flight);
   CloseCraft();
 }
@@ -186,8 +194,10 @@ void ProducerPopup::OnSlotPurchase() {
   MetaEntity& producer = Producer();
   producer.purchasedSlots().list.at(slotIndex_) = true;
   producer.NotifyPurchasedSlotsChanged();
-  CurrencyExtensions::SpendCurrency(DIAMOND, slotPrice_, CurrencyEventData{fmt::format("purchase_slot_{}", slotIndex_), Properties().configId});
-  GameServices::AnalyticsHandler().SendProductionEvent(Properties().configId, producer.level().value, "slot_purchase", fmt::format("slot_{}", slotIndex_));
+  CurrencyExtensions::SpendCurrency(
+      DIAMOND, slotPrice_, CurrencyEventData{fmt::format("purchase_slot_{}", slotIndex_), Properties().configId});
+  GameServices::AnalyticsHandler().SendProductionEvent(Properties().configId, producer.level().value, "slot_purchase",
+                                                       fmt::format("slot_{}", slotIndex_));
   producerView_->UpdateContent();
   producerView_->SetVisual();
 }
