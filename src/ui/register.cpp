@@ -1,3 +1,4 @@
+#include "ui/animation/animated_toggle.h"
 #include "ui/animation/ui_animations.h"
 #include "ui/binding/object_binders.h"
 #include "ui/binding/ui_state_binder.h"
@@ -26,7 +27,7 @@ void RegisterUI(ClassRegistry& classes) {
   classes.Add<UIListBinder, UIStateBinder, UIPrefabBinder, UIViewModelBinder, UIRandomEngineObjectBinder,
               UIValueChangedBinder, UIEulerAngleBinder, UINormalizedPositionBinder>();
 
-  classes.Add<AnimatedText, ScaleAnimation, FadeAnimation, ResizeRect>();
+  classes.Add<AnimatedText, AnimatedToggle, ScaleAnimation, FadeAnimation, ResizeRect>();
 }
 
 }  // namespace kivo

@@ -48,7 +48,7 @@ Json ExpandFile(const std::string& path, const Json* arguments, int depth) {
   if (parsed.IsNull()) parsed = Resources::LoadJson(path);
   Json node = parsed;
   Json parameters = node.Find("params") ? node.At("params") : Json::Object();
-  for (const char* const aboutTheFile : {"params", "host", "abstract"}) node.Erase(aboutTheFile);
+  for (const char* const aboutTheFile : {"params", "host"}) node.Erase(aboutTheFile);
   for (const auto& [name, value] : arguments ? arguments->Members() : std::vector<Json::Member>()) {
     if (!parameters.Find(name)) throw Error("{} has no parameter '{}'", path, name);
     parameters[name] = value;
