@@ -47,7 +47,8 @@ class BindersTest : public EngineTest {
 };
 
 TEST_F(BindersTest, TextFollowsItsNamesAndCatchesUpWhenEnabled) {
-  Object& label = Bound(R"("Text": {}, "UITextBinder": { "bindProperties": ["A", "B"], "format": "{0}/{1}\\n{x}" })", 3);
+  Object& label =
+      Bound(R"("Text": {}, "UITextBinder": { "bindProperties": ["A", "B"], "format": "{0}/{1}\\n{x}" })", 3);
   EXPECT_EQ(label.Get<Text>().GetText(), "3/\n{x}");
   model->a = 4;
   model->OnPropertyChanged("a");
@@ -71,7 +72,8 @@ TEST_F(BindersTest, BarsShowAnyKindOfNumber) {
 
 TEST_F(BindersTest, AValueOfAnotherKindClearsTheLook) {
   const Image& image = Bound(R"("Image": {}, "UIImageSpriteBinder": { "spriteBindingProperty": "A" },
-                                "UIImageColorBinder": { "spriteBindingProperty": "B" })").Get<Image>();
+                                "UIImageColorBinder": { "spriteBindingProperty": "B" })")
+                           .Get<Image>();
   model->Set(Sprite::Load("Kit#Panel"), Color::Rgb(0xFF0000));
   model->OnPropertyChanged("B");
   EXPECT_TRUE(image.GetSprite() && image.GetColor() == Color::Rgb(0xFF0000));
@@ -88,7 +90,8 @@ TEST_F(BindersTest, AFailingBinderIsLoggedAndDoesNotReachTheViewModel) {
 
 TEST_F(BindersTest, AListReusesItsElementsInOrder) {
   Object& list = Bound(R"("UIListBinder": { "listBindingProperty": "A" }, "ListController": { "templates": [
-      { "name": "Row", "Model": { "initializationMode": "None" } }, { "name": "Gap" } ] })", std::vector{1, 2});
+      { "name": "Row", "Model": { "initializationMode": "None" } }, { "name": "Gap" } ] })",
+                       std::vector{1, 2});
   const Model& first = list.Child(0).Get<Model>();
   model->Set(Value::List{7, ListBindingIndexData{{}, 1}});
   model->Set({});
@@ -101,7 +104,8 @@ TEST_F(BindersTest, AListReusesItsElementsInOrder) {
 
 TEST_F(BindersTest, ANestedViewModelIsInitialisedAndDestroyedInTurn) {
   Object& binder = Bound(R"("UIViewModelBinder": { "bindingProperty": "A", "targetViewModel": "Inner" },
-                            "children": [{ "name": "Inner", "Model": { "initializationMode": "None" } }])", "a");
+                            "children": [{ "name": "Inner", "Model": { "initializationMode": "None" } }])",
+                         "a");
   model->Set("b");
   model->Set({});
   binder.SetActive(false);
@@ -109,9 +113,11 @@ TEST_F(BindersTest, ANestedViewModelIsInitialisedAndDestroyedInTurn) {
 }
 
 TEST_F(BindersTest, StatesAreEnteredAndLeftOnlyOnChange) {
-  Object& binder = Bound(R"("children": [{ "name": "Lock" }], "UIStateBinder": { "stateBindingProperty": "A", "states": {
+  Object& binder =
+      Bound(R"("children": [{ "name": "Lock" }], "UIStateBinder": { "stateBindingProperty": "A", "states": {
       "true": { "activeEngineObjects": ["Lock"], "onEnter": { "action": "Note", "argument": "in" },
-                "onExit": { "action": "Note", "argument": "out" } } } })", true);
+                "onExit": { "action": "Note", "argument": "out" } } } })",
+            true);
   model->Set(true);
   EXPECT_TRUE(binder.Child(0).IsActive());
   model->Set(false);
@@ -121,7 +127,8 @@ TEST_F(BindersTest, StatesAreEnteredAndLeftOnlyOnChange) {
 
 TEST_F(BindersTest, AnAddedFlagShowsItsState) {
   Object& binder = Bound(R"("children": [{ "name": "Roof" }, { "name": "Door" }], "UIStateBinder": {
-      "stateBindingProperty": "A", "flags": true, "states": { "Roof": ["Roof"], "Door": ["Door"] } })", Part::Roof);
+      "stateBindingProperty": "A", "flags": true, "states": { "Roof": ["Roof"], "Door": ["Door"] } })",
+                         Part::Roof);
   EXPECT_FALSE(binder.Child(1).IsActive());
   model->Set(Flags(Part::Roof, Part::Door));
   EXPECT_TRUE(binder.Child(0).IsActive() && binder.Child(1).IsActive());

@@ -140,7 +140,9 @@ TEST_F(FramesTest, TheQueueShowsOneAtATimeAndSkipsUnknownIds) {
 }
 
 TEST_F(FramesTest, AHundredOpeningsLeaveNothingBehind) {
-  const auto objects = [&] { return root->FindAllInChildren<Component>(Include::Inactive).size() + Object::Roots().size(); };
+  const auto objects = [&] {
+    return root->FindAllInChildren<Component>(Include::Inactive).size() + Object::Roots().size();
+  };
   const size_t before = objects();
   for (int i = 0; i < 100; ++i) {
     a.Show();

@@ -141,8 +141,10 @@ TEST_F(TemplatesTest, TheInterfaceHasTheTargetsAndPanelsThatRulesAndDataName) {
   for (auto* target : scene.FindAllInChildren<FlyingObjectTarget>(Include::Inactive)) flying.insert(target->Id());
   for (auto* target : scene.FindAllInChildren<UITarget>(Include::Inactive)) marked.insert(target->GetId());
 
-  Names flownTo{"Warehouse", "BirdHouse", "MetaFarmButton", "PlotCustomer", "InGameEventProgress", "butterfly_event_icon"};
-  for (const std::string& path : Resources::List("Data")) Collect(Resources::LoadJson(path), "floatingImageTarget", flownTo);
+  Names flownTo{"Warehouse",    "BirdHouse",           "MetaFarmButton",
+                "PlotCustomer", "InGameEventProgress", "butterfly_event_icon"};
+  for (const std::string& path : Resources::List("Data"))
+    Collect(Resources::LoadJson(path), "floatingImageTarget", flownTo);
   for (const std::string& id : flownTo) EXPECT_TRUE(flying.contains(id)) << "no FlyingObjectTarget " << id;
   for (const char* const id : {"BirdHouse", "SeedButton", "StarIcon", "EventReward", "new_plant_animator"})
     EXPECT_TRUE(marked.contains(id)) << "no UITarget " << id;

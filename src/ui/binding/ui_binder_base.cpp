@@ -6,6 +6,17 @@ namespace kivo {
 
 void UIBinderBase::Describe(Class<UIBinderBase>& c) { c.Field("viewModelBase", &UIBinderBase::viewModelBase_); }
 
+AViewModel* UIBinderBase::FindViewModel() const {
+  if (viewModelBase_) return viewModelBase_.Get();
+  AViewModel* const nearest = Owner().FindInParents<AViewModel>();
+  if (!nearest || bindings_.empty()) return nearest;
+  for (Component* component : nearest->Owner().Components()) {
+    auto* const candidate = dynamic_cast<AViewModel*>(component);
+    if (candidate && bindings_[0].GetPropertyType(*candidate)) return candidate;
+  }
+  return nearest;
+}
+
 void UIBinderBase::OnEnable() {
   viewModelBase_ = FindViewModel();
   if (!viewModelBase_) throw Error("There is no view model on this binder's object or above it");

@@ -11,9 +11,8 @@ class UIBinderBase : public Component {
  public:
   static void Describe(Class<UIBinderBase>& c);
 
-  AViewModel* FindViewModel() const {
-    return viewModelBase_ ? viewModelBase_.Get() : Owner().FindInParents<AViewModel>();
-  }
+  // Of several view models on the nearest object that has any, the first with the bound property.
+  AViewModel* FindViewModel() const;
   const std::vector<BindingProperty>& Bindings() const { return bindings_; }
 
   void OnEnable() override;
