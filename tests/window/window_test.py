@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Plays the game in a real window on a private X server, with a real mouse: window_test.py PATH-OF-KIVO-FARM.
+
+Every step waits for something on the screen or in the save, so that a slow machine only makes it take longer.
+"""
+import contextlib
+import json
+import os
+import shutil
+import sqlite3
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+WIDTH, HEIGHT = 360, 640
+PATIENCE_SECONDS = 240
+ACCEPT_BUTTON = (0.37, 0.66)  # beside its label
+FIELD_ROWS = (0.5, 0.56, 0.62, 0.68, 0.74)
+HARVEST = 6  # more than a stray click could gather
+
+
+@contextlib.contextmanager
+def running(command, **options):
+    with subprocess.Popen(command, **options) as process:
+        try:
+            yield process
+        finally:
+            process.kill()
+
+
+class Display:
+    """The X server's mouse and screen. The game's window covers the whole of it."""
+
+    def __init__(self, server, folder):
+        self.server = server
+        number = int(server.stdout.readline())  # written once it takes connections
+        self.frame_buffer = folder / "Xvfb_screen0"
+        # The graphics driver and Xlib keep memory until the end; the tests without a window look for leaks.
+        self.environment = dict(os.environ, DISPLAY=f":{number}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
+                                ASAN_OPTIONS="detect_leaks=0")
+
+    def xdotool(self, *words):
+        return subprocess.check_output(["xdotool", *map(str, words)], env=self.environment, text=True).strip()
+
+    def move(self, x, y):
+        self.xdotool("mousemove", int(x * WIDTH), int(y * HEIGHT))
+
+    def click(self, point):
+        self.move(*point)
+        self.xdotool("click", 1)
+
+    def swipe_across(self, y):
+        self.move(0.05, y)
+        self.xdotool("mousedown", 1)
+        for step in range(2, 20):
+            self.move(step / 20, y)
+        self.xdotool("mouseup", 1)
+
+    def colours(self, points):
+        image = self.frame_buffer.read_bytes()  # in the XWD format
+        header = struct.unpack_from(">25I", image)
+        first_pixel, bytes_per_line = header[0] + 12 * header[19], header[12]
+        for x, y in points:
+            blue, green, red = struct.unpack_from(
+                "3B", image, first_pixel + int(y * HEIGHT) * bytes_per_line + 4 * int(x * WIDTH))
+            yield red, green, blue
+
+    def shows_consent(self):
+        button, paper = self.colours([ACCEPT_BUTTON, (0.15, 0.66)])
+        return button[1] > max(button[0], button[2]) + 40 and min(paper) > 200
+
+    def shows_field(self):
+        points = [(x / 10, y) for x in range(2, 9) for y in FIELD_ROWS]
+        return sum(r > g + 20 > b + 40 for r, g, b in self.colours(points)) > len(points) / 2
+
+
+def saved_harvest(data):
+    """Reads a copy, so as never to hold a lock that the game needs. One made in mid-save counts as empty."""
+    with tempfile.TemporaryDirectory() as scratch:
+        try:
+            for file in data.glob("gameDB*"):
+                shutil.copy(file, scratch)
+            with contextlib.closing(sqlite3.connect(Path(scratch, "gameDB"))) as database:
+                row = database.execute("SELECT Data FROM DatabaseItem WHERE Key = 'default_world_world_data'").fetchone()
+        except (OSError, sqlite3.Error):
+            return 0
+    return sum(json.loads(row[0])["warehouse"].values()) if row else 0
+
+
+def wait_until(game, what, holds, meanwhile=lambda: None):
+    deadline = time.monotonic() + PATIENCE_SECONDS
+    while not holds():
+        assert game.poll() is None, f"The game ended with {game.returncode} before {what}"
+        assert time.monotonic() < deadline, f"Waited in vain for {what}"
+        meanwhile()
+        time.sleep(0.1)
+
+
+@contextlib.contextmanager
+def playing(binary, display, data):
+    """Afterwards asks the game to end, which it must do cleanly and without having logged an error."""
+    command = [binary, "--data-dir", data, "--size", f"{WIDTH}x{HEIGHT}"]
+    log = data.with_name("log")
+    with log.open("w") as output, running(command, env=display.environment, stdout=output, stderr=output) as game:
+        try:
+            yield game
+            game.terminate()
+            assert game.wait(PATIENCE_SECONDS) == 0, f"The game ended with {game.returncode}"
+        finally:
+            print(log.read_text())
+    errors = [line for line in log.read_text().splitlines() if line.startswith(("error:", "exception:"))]
+    assert not errors, f"The game logged {errors}"
+
+
+def play(binary, display, data):
+    def harvest_and_look_away():
+        window = display.xdotool("search", "--onlyvisible", "--name", "Kivo Farm")
+        display.xdotool("windowfocus", window)
+        for y in FIELD_ROWS:
+            display.swipe_across(y)
+        root = display.xdotool("search", "--maxdepth", 0, "--name", "")
+        display.xdotool("windowfocus", root)  # the game saves when it loses the focus
+        time.sleep(0.5)
+
+    with playing(binary, display, data) as game:
+        wait_until(game, "the consent screen", display.shows_consent)
+        wait_until(game, "the consent to be taken", lambda: not display.shows_consent(),
+                   lambda: display.click(ACCEPT_BUTTON))
+        wait_until(game, "the field", display.shows_field)
+        wait_until(game, "a saved harvest", lambda: saved_harvest(data) >= HARVEST, harvest_and_look_away)
+    harvest = saved_harvest(data)
+
+    wait_until(display.server, "the window to go", lambda: not display.shows_field())
+    with playing(binary, display, data) as game:
+        wait_until(game, "the field, without being asked again", display.shows_field)
+    assert saved_harvest(data) == harvest >= HARVEST, "The harvest did not outlast a second start"
+
+
+def main(binary):
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        data = folder / "data"
+        data.mkdir()
+        (data / "preferences.json").write_text('{"tutorial_disabled": 1}')
+        command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder, "-noreset",
+                   "-nolisten", "tcp"]
+        with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as server:
+            try:
+                play(binary, Display(server, folder), data)
+            finally:
+                server.terminate()  # and not killed, so that it removes its socket
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
