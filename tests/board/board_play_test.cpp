@@ -1,0 +1,188 @@
+#include <map>
+
+#include "board/birds/bird_extensions.h"
+#include "board/field/board_extensions.h"
+#include "board/plants/plant_extensions.h"
+#include "entities/contexts.h"
+#include "meta/currency/currency_extensions.h"
+#include "meta/warehouse/warehouse_extensions.h"
+#include "meta/worlds/world_extensions.h"
+#include "support/game_test.h"
+
+namespace kivo {
+namespace {
+
+using namespace BoardGameContextExtensions;
+using WarehouseExtensions::CountInWarehouse;
+
+constexpr char kWheat[] = "zu_wheat";
+constexpr char kWinter[] = "xmas_world";
+
+class BoardTest : public GameTest {
+ protected:
+  BoardTest() : GameTest({.now = DateTime::FromCivil({2026, 12, 20, 9})}) {}
+
+  void ReachLevel(int level) {
+    game.Console(fmt::format("player_level {}", level));
+    game.Restart();
+  }
+
+  void ClearBoard() {
+    for (GameEntity& plant : BoardPlants().Snapshot()) plant.setDestroyed(true);
+    game.Frames();
+  }
+
+  void Enter(const std::string& world) {
+    WorldHelper::EnterWorld(world);
+    game.WaitUntil(world, [&] { return MetaCtx().world().id == world && GameCtx().hasBoard(); });
+    game.Wait(2);
+  }
+
+  void SwipeOver(Vec2 place) { game.Swipe(Driver::FromWorld(place - Vec2(0.3f, 0)), Driver::FromWorld(place), 0.05); }
+
+  static std::map<std::string, Vec3> PlantPlaces() {
+    std::map<std::string, Vec3> places;
+    for (GameEntity& plant : BoardPlants()) places[plant.uniqueId().id] = plant.position().value;
+    return places;
+  }
+};
+
+TEST_F(BoardTest, PlantsFillTheBoardToItsLimitInPlayAndInTimeAway) {
+  const auto expectFull = [] {
+    // The last place is held back for the tutorial.
+    EXPECT_THAT(GameCtx().boardLimit().amount - BoardPlants().Count(), testing::AnyOf(0, 1));
+    for (GameEntity& plant : BoardPlants()) {
+      EXPECT_TRUE(plant.isPlantReadyToCollect());
+      EXPECT_TRUE(IsInBoard(plant.position().value));
+    }
+  };
+  game.Wait(20);
+  expectFull();
+
+  ClearBoard();
+  game.Away(3'600);
+  game.Wait(10);
+  expectFull();
+}
+
+TEST_F(BoardTest, ASwipeHarvestsOnlyRipePlantsOnceAndGoldenOnesTwofold) {
+  const Vec2 place = BoardRect().Center();
+  const int yield = PlantExtensions::GetHarvestAmount(*MetaCtx().GetEntityWithUniqueId(kWheat));
+  for (const bool golden : {false, true}) {
+    ClearBoard();
+    const int before = CountInWarehouse(kWheat);
+    const GameEntityRef plant = &PlantExtensions::CreatePlant(kWheat, place);
+    plant->setGoldenSeed(golden);
+    SwipeOver(place);
+    ASSERT_EQ(CountInWarehouse(kWheat), before);
+
+    game.WaitUntil("the plant to ripen", [&] { return plant->isPlantReadyToCollect(); });
+    for (GameEntity& other : BoardPlants().Snapshot()) other.setDestroyed(&other != &*plant);
+    SwipeOver(place);
+    SwipeOver(place);
+    EXPECT_EQ(CountInWarehouse(kWheat) - before, golden ? 2 * yield : yield);
+  }
+}
+
+TEST_F(BoardTest, ARestartKeepsThePlantsButDropsStrayAndUnknownOnes) {
+  game.Wait(1);
+  auto kept = PlantPlaces();
+  auto plant = BoardPlants().begin();
+  GameEntity& stray = *plant;
+  GameEntity& unknown = *++plant;
+  stray.ReplacePosition(Vec3(50, 0, 0));
+  unknown.ReplaceConfigId("a_plant_of_another_version");
+  const std::string dropped[] = {stray.uniqueId().id, unknown.uniqueId().id};
+  for (const std::string& id : dropped) kept.erase(id);
+
+  game.Restart();
+  const auto restored = PlantPlaces();
+  EXPECT_THAT(restored, testing::IsSupersetOf(kept));
+  for (const std::string& id : dropped) EXPECT_FALSE(restored.contains(id));
+  EXPECT_FALSE(GameCtx().GetGroup(GameMatcher::Order).Empty());
+}
+
+TEST_F(BoardTest, CoinsDroppedAtTheEdgeOrFarOutsideLandOnTheBoardAndOutlastARestart) {
+  ClearBoard();
+  for (int i = 0; i < 10; ++i) {
+    for (const Vec2& from : {BoardRect().max, Vec2(40, 40)}) BoardHelper::GenerateWorldCurrency("gold", 5, {from, 0});
+  }
+  game.Wait(2);
+  game.Restart();
+  const GameGroup coins = GameCtx().GetGroup(GameMatcher::WorldCurrency);
+  ASSERT_EQ(coins.Count(), 20);
+
+  const double before = CurrencyExtensions::GetCurrency("gold");
+  for (int i = 0; i < 20 && !coins.Empty(); ++i) SwipeOver((*coins.begin()).position().value);
+  EXPECT_EQ(CurrencyExtensions::GetCurrency("gold") - before, 100);
+}
+
+class BirdsTest : public BoardTest {
+ protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    game.Console("unlock_all_birds");
+    ReachLevel(12);
+    game.WaitUntil("a bird", [] { return !Birds().Empty(); });
+  }
+
+  static GameGroup Birds() { return GameCtx().GetGroup(GameMatcher::Bird); }
+  static bool AllSleep() { return std::ranges::all_of(Birds(), &GameEntity::isBirdSleep); }
+  static bool AllWork() { return std::ranges::all_of(Birds(), &GameEntity::hasBirdWork); }
+  static MetaEntity& Tracker() { return *MetaCtx().birdsSleepTimerEntity(); }
+
+  void Exhaust() {
+    for (GameEntity& bird : Birds().Snapshot()) bird.ReplaceBirdWork(bird.birdWork().total, bird.birdWork().total);
+    game.WaitUntil("the birds to sleep", AllSleep);
+  }
+};
+
+TEST_F(BirdsTest, ABirdSowsUntilItIsTiredSleepsThroughARestartAndWakes) {
+  const std::string id = (*Birds().begin()).configId().id;
+  const auto bird = [&] { return BirdExtensions::GetBirdGameEntity(id); };
+  ClearBoard();
+  bird()->ReplaceBirdWork(bird()->birdWork().total - 1, bird()->birdWork().total);
+  game.WaitUntil("its last run", [&] { return bird()->isBirdSleep(); }, 20);
+  EXPECT_FALSE(GameCtx().GetGroup(GameMatcher::BirdGeneratedPlant).Empty());
+
+  game.Restart();
+  EXPECT_TRUE(bird()->isBirdSleep());
+
+  Tracker().ReplaceBirdsSleepTimer(ConfigCtx().birdsConfig().sleepDuration - 1);
+  game.Wait(0.5);
+  EXPECT_TRUE(bird()->isBirdSleep());
+  game.WaitUntil("it to wake", [&] { return bird()->hasBirdWork(); }, 1);
+  EXPECT_EQ(bird()->birdWork().current, 0);
+}
+
+TEST_F(BirdsTest, ABirdThatFallsAsleepInTimeAwayGivesUpItsFlight) {
+  ClearBoard();
+  GameEntity& bird = *Birds().begin();
+  game.WaitUntil("a flight", [&] { return bird.hasBirdSpawn() && bird.hasMove(); });
+  bird.ReplaceBirdWork(bird.birdWork().total - 1, bird.birdWork().total);
+  game.Away(30);
+  game.Wait(5);
+  EXPECT_TRUE(bird.isBirdSleep());
+  EXPECT_LT(glm::distance(bird.position().value, MetaCtx().dynamicConstants().birdSleepPosition), 0.01f);
+}
+
+TEST_F(BirdsTest, ASleepThatEndsBetweenTwoWorldsStillWakesThem) {
+  Exhaust();
+  WorldHelper::EnterWorld(kWinter);
+  game.WaitUntil("the board to go", [] { return Birds().Empty(); });
+  Tracker().ReplaceBirdsSleepTimer(ConfigCtx().birdsConfig().sleepDuration);
+  game.WaitUntil("the birds to follow", [] { return !Birds().Empty(); });
+  EXPECT_TRUE(AllWork());
+}
+
+TEST_F(BirdsTest, TimePlayedInAnotherWorldIsNotCountedAgainAtTheNextStart) {
+  Enter(kWinter);
+  Exhaust();
+  game.Wait(20);
+  const float slept = Tracker().birdsSleepTimer().value;
+  game.Restart(10);
+  EXPECT_NEAR(Tracker().birdsSleepTimer().value, slept + 10, 4);
+}
+
+}  // namespace
+}  // namespace kivo
