@@ -142,7 +142,8 @@ TEST_F(BirdsTest, ABirdSowsUntilItIsTiredSleepsThroughARestartAndWakes) {
   const auto bird = [&] { return BirdExtensions::GetBirdGameEntity(id); };
   ClearBoard();
   bird()->ReplaceBirdWork(bird()->birdWork().total - 1, bird()->birdWork().total);
-  game.WaitUntil("its last run", [&] { return bird()->isBirdSleep(); }, 20);
+  game.WaitUntil(
+      "its last run", [&] { return bird()->isBirdSleep(); }, 20);
   EXPECT_FALSE(GameCtx().GetGroup(GameMatcher::BirdGeneratedPlant).Empty());
 
   game.Restart();
@@ -151,7 +152,8 @@ TEST_F(BirdsTest, ABirdSowsUntilItIsTiredSleepsThroughARestartAndWakes) {
   Tracker().ReplaceBirdsSleepTimer(ConfigCtx().birdsConfig().sleepDuration - 1);
   game.Wait(0.5);
   EXPECT_TRUE(bird()->isBirdSleep());
-  game.WaitUntil("it to wake", [&] { return bird()->hasBirdWork(); }, 1);
+  game.WaitUntil(
+      "it to wake", [&] { return bird()->hasBirdWork(); }, 1);
   EXPECT_EQ(bird()->birdWork().current, 0);
 }
 

@@ -105,6 +105,7 @@ void Driver::Away(double seconds) {
 void Driver::Frames(int count) {
   for (int i = 0; i < count && !GetEngine().IsQuitRequested(); ++i) {
     engine_->Step(kFrame);
+    ++framesPlayed_;
     ThrowIfErrors();
   }
 }

@@ -41,6 +41,7 @@ class Driver : public Tracked {
   void Frames(int count = 1);
   void Wait(double seconds) { Frames(RoundToInt(seconds / kFrame)); }
   void WaitUntil(std::string_view what, const std::function<bool()>& holds, double atMostSeconds = 10);
+  double SecondsPlayed() const { return static_cast<double>(framesPlayed_) * kFrame; }  // without absences
 
   // Points are fractions of the screen from its top left.
   void Tap(std::string_view name);
@@ -73,6 +74,7 @@ class Driver : public Tracked {
   std::vector<std::string> errors_;
   std::vector<std::string> popups_;
   bool tolerant_ = false;
+  int64_t framesPlayed_ = 0;
   std::unique_ptr<Engine> engine_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/string_utils.h"
 #include "drive/driver.h"
+#include "drive/monkey.h"
 #include "drive/sight.h"
 
 namespace kivo {
@@ -56,6 +57,7 @@ constexpr Command kCommands[] = {
     {"swipe", 4, 5, [](const Call& c) { c.driver.Swipe(c.Point(0), c.Point(2), c.Number(4, 0.3)); }},
     {"away", 1, 1, [](const Call& c) { c.driver.Away(c.Number(0)); }},
     {"restart", 0, 1, [](const Call& c) { c.driver.Restart(c.Number(0)); }},
+    {"monkey", 1, 1, [](const Call& c) { RunMonkey(c.driver, c.Number(0)); }},
     {"console", 1, SIZE_MAX, [](const Call& c) { c.output << c.driver.Console(c.rest); }},
     {"expect-text", 1, 1, [](const Call& c) { ExpectText(c, true); }},
     {"expect-no-text", 1, 1, [](const Call& c) { ExpectText(c, false); }},
