@@ -49,7 +49,7 @@ void RegisterEngineInput(ClassRegistry&);
 void RegisterFrame(ClassRegistry&);
 void RegisterEngineMotion(ClassRegistry&);
 
-void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
+void RegisterClasses(ClassRegistry& classes) {
   // The order does not matter.
   RegisterMetaProduction(classes);
   RegisterScreensPanels(classes);
@@ -82,7 +82,7 @@ void RegisterClasses([[maybe_unused]] ClassRegistry& classes) {
   RegisterEngineMotion(classes);
 }
 
-void RegisterCommands([[maybe_unused]] ConsoleCommands& console) {
+void RegisterCommands(ConsoleCommands& console) {
   // Nor does it here: the console's catalogue decides it.
   RegisterMetaProductionCommands(console);
   RegisterMetaLevelCommands(console);

@@ -207,7 +207,7 @@ void ProducerViewModel::SetSlots() {
     auto& slot = slotListController_->AddElement().Instance().Get<ProducerSlotViewModel>();
     slot.Initialize(configId_);
     slot.SetContent(productId, order[position++], use);
-    slot.SetSimpleVersion(!Owner().Find<ProducerPopup>());
+    slot.SetSimpleVersion(!Owner().FindInParents<ProducerPopup>());
   }
 }
 

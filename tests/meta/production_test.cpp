@@ -1,0 +1,104 @@
+#include "entities/contexts.h"
+#include "frame/config/config_manager.h"
+#include "meta/currency/currency_extensions.h"
+#include "meta/warehouse/warehouse_extensions.h"
+#include "support/game_test.h"
+
+namespace kivo {
+namespace {
+
+using CurrencyExtensions::GetCurrency;
+using WarehouseExtensions::CountInWarehouse;
+
+class ProductionTest : public GameTest {
+ protected:
+  static MetaEntity& Bakery() { return *ConfigManager::GetMetaEntity("qm_bakery"); }
+  static float BreadSeconds() { return ConfigManager::GetConfig("qm_product_bread")->productConfig().craftTime; }
+
+  void Tap(std::string_view name) {
+    game.Tap(name);
+    game.Wait(1);
+  }
+
+  void OpenTheBakery() {
+    game.Console("player_level 7");
+    Bakery().setEstablished(true);
+    game.Wait(0.2);
+    Tap("Workshops/Open");
+    Tap("Working/Open");
+  }
+
+  void MakeBread(std::string_view button = "Make") {
+    game.TapText("Bread");
+    game.Wait(0.2);
+    Tap(button);
+  }
+};
+
+TEST_F(ProductionTest, AProducerIsBuiltForGoldAndFinishedWhileAway) {
+  game.Console("player_level 7");
+  game.Wait(0.2);
+  Tap("Workshops/Open");
+  Tap("Build");
+  EXPECT_FALSE(Bakery().hasBuild());
+
+  game.Console("add_currency gold 300");
+  Tap("Build");
+  EXPECT_TRUE(Bakery().hasBuild());
+  EXPECT_EQ(GetCurrency("gold"), 0);
+
+  game.Restart(60);
+  game.Frames(2);
+  EXPECT_TRUE(Bakery().isEstablished());
+  EXPECT_FALSE(Bakery().hasBuild());
+}
+
+TEST_F(ProductionTest, CraftsQueueUpToTheUsableSlotsAndShareTheTimeAway) {
+  WarehouseExtensions::AddToWarehouse("zu_wheat", 36);
+  OpenTheBakery();
+  MakeBread();
+  MakeBread();
+  EXPECT_EQ(CountInWarehouse("zu_wheat"), 12);
+  MakeBread("Cannot");
+  EXPECT_EQ(Bakery().produce().products.size(), 2u);
+  game.TapAt({0.5f, 0.2f});
+
+  game.Away(BreadSeconds() * 2);
+  game.Wait(0.2);
+  EXPECT_TRUE(Bakery().produce().products.empty());
+  Tap("Owned/Collect");
+  EXPECT_EQ(CountInWarehouse("qm_product_bread"), 2);
+  EXPECT_TRUE(Bakery().readyProducts().products.empty());
+}
+
+TEST_F(ProductionTest, OnlyTheFirstSpeedUpIsFreeAndASlotIsPricedAtThePress) {
+  WarehouseExtensions::AddToWarehouse("zu_wheat", 24);
+  OpenTheBakery();
+  MakeBread();
+  MakeBread();
+  const double diamonds = GetCurrency("diamond");
+  Tap("SpeedUp");
+  EXPECT_EQ(GetCurrency("diamond"), diamonds);
+  Tap("SpeedUp");
+  EXPECT_LT(GetCurrency("diamond"), diamonds);
+  EXPECT_EQ(Bakery().readyProducts().products.size(), 2u);
+
+  game.TapText("20");
+  game.Wait(0.2);
+  game.Console("remove_currency diamond 15");
+  Tap("BuySlot");
+  EXPECT_FALSE(Bakery().purchasedSlots().list[2]);
+  EXPECT_GE(GetCurrency("diamond"), 0);
+}
+
+TEST_F(ProductionTest, ASavedProducerIsMadeToFitTheConfiguration) {
+  Bakery().setEstablished(true);
+  Bakery().ReplaceProduce({{"no_such_product", 0}, {"qm_product_bread", 0}});
+  Bakery().ReplacePurchasedSlots({true});
+  game.Restart();
+  EXPECT_EQ(Bakery().produce().products.size(), 1u);
+  EXPECT_THAT(Bakery().purchasedSlots().list, testing::ElementsAre(true, true, false, false));
+}
+
+}  // namespace
+}  // namespace kivo

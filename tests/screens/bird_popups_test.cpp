@@ -1,0 +1,65 @@
+#include "board/birds/bird_extensions.h"
+#include "entities/contexts.h"
+#include "frame/config/config_manager.h"
+#include "frame/services/game_services.h"
+#include "meta/currency/currency_extensions.h"
+#include "screens/tutorial/tutorial_service.h"
+#include "support/game_test.h"
+
+namespace kivo {
+namespace {
+
+class BirdPopupsTest : public GameTest {
+ protected:
+  static MetaEntity& Bird(const std::string& name) { return *ConfigManager::GetMetaEntity("qm_bird_" + name); }
+
+  void OpenTheBirds() {
+    game.Console("player_level 4");
+    game.Wait(0.2);
+    game.Tap("House/Open");
+    game.Wait(0.5);
+  }
+
+  void LookAt(std::string_view name) {
+    game.TapText(name);
+    game.Wait(4);
+    game.Tap("Done");
+    game.Wait(0.5);
+  }
+};
+
+TEST_F(BirdPopupsTest, LookingAtABirdSpendsItsPiecesAndPutsItToWorkUnlessItIsLocked) {
+  BirdExtensions::AddBirdPiece("qm_bird_bluebird", 1 + 4 + 10 + 3);
+  OpenTheBirds();
+  LookAt("Bluebird");
+  EXPECT_EQ(Bird("bluebird").level().value, 3);
+  EXPECT_EQ(Bird("bluebird").piece().value, 3);
+  EXPECT_FALSE(Bird("bluebird").isNewBird());
+  EXPECT_TRUE(BirdExtensions::GetBirdGameEntity("qm_bird_bluebird"));
+
+  LookAt("Sparrow");
+  EXPECT_FALSE(Bird("sparrow").hasEquipped());
+}
+
+TEST_F(BirdPopupsTest, ATiredBirdIsWokenForDiamonds) {
+  for (const char* flow : {"swipe", "seed_bird", "wake_up_bird"}) GameServices::Tutorial().SetFlowCompleted(flow);
+  ConfigManager::GetConfig("qm_bird_owl")->birdConfig().stamina[0] = 1;
+  game.Swipe({0.1f, 0.55f}, {0.9f, 0.55f});
+  game.Console("unlock_bird qm_bird_owl");
+  const auto isAsleep = [] {
+    const GameEntityRef owl = BirdExtensions::GetBirdGameEntity("qm_bird_owl");
+    return owl && owl->isBirdSleep() && !owl->hasMove();
+  };
+  game.WaitUntil("the owl sleeps", isAsleep, 60);
+
+  const double diamonds = CurrencyExtensions::GetCurrency("diamond");
+  OpenTheBirds();
+  EXPECT_TRUE(game.ShowsText("1 bird is sleeping."));
+  game.Tap("WakeUp");
+  game.Wait(0.5);
+  EXPECT_FALSE(isAsleep());
+  EXPECT_EQ(CurrencyExtensions::GetCurrency("diamond"), diamonds - 2);
+}
+
+}  // namespace
+}  // namespace kivo
