@@ -20,13 +20,3 @@ function(kivo_library name)
   target_precompile_headers(${name} PRIVATE ${KIVO_COMMON_HEADERS})
   target_link_libraries(${name} ${ARGN})
 endfunction()
-
-# Descends into those of the listed folders that hold a CMake list.
-function(kivo_add_folders)
-  foreach(folder ${ARGN})
-    file(GLOB list CONFIGURE_DEPENDS ${folder}/CMakeLists.txt)
-    if(list)
-      add_subdirectory(${folder})
-    endif()
-  endforeach()
-endfunction()

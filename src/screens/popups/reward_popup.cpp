@@ -32,6 +32,16 @@ std::string BoxImageOf(const RewardPopupProperties& reward) {
   return ConfigManager::GetConfig(reward.boxId)->info().image;
 }
 
+// The list has room for two rows of four. More cards make it wider and smaller, until they fit.
+void FitCards(Object& list, int count) {
+  constexpr Vec2 kRoom{1040, 720};
+  int columns = 4;
+  while (columns * (columns / 2) < count) columns += 2;
+  const float scale = 4.f / static_cast<float>(columns);
+  list.Rectangle().SetSize(kRoom / scale);
+  list.SetLocalScale(scale);
+}
+
 }  // namespace
 
 void RewardPopup::Describe(Class<RewardPopup>& c) {
@@ -115,6 +125,7 @@ void RewardPopup::MakeCards() {
     }
     ++kind;
   }
+  FitCards(listController_->Owner(), listController_->Length());
 }
 
 Routine RewardPopup::Present() {
