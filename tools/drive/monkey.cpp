@@ -6,7 +6,6 @@
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "engine/object/random.h"
-#include "engine/widgets/button.h"
 #include "entities/contexts.h"
 
 namespace kivo {
@@ -14,21 +13,6 @@ namespace {
 
 constexpr size_t kMovesRemembered = 12;
 constexpr double kLongestBlockSeconds = 30;
-
-// Nothing of the developer tools, which the driver has on and a player has not.
-bool IsForPlayers(const Object& object) {
-  const std::string path = object.Path();
-  return path.find("Console") == std::string::npos && path.find("Debug") == std::string::npos;
-}
-
-std::vector<Object*> LiveButtons() {
-  std::vector<Object*> buttons = Sight::VisibleObjects();
-  std::erase_if(buttons, [](const Object* object) {
-    const Button* const button = object->Find<Button>();
-    return !button || !button->IsInteractable() || !IsForPlayers(*object) || !Sight::TouchPoint(*object);
-  });
-  return buttons;
-}
 
 void CheckAmounts() {
   for (MetaEntity& currency : MetaCtx().GetGroup(MetaMatcher::Currency)) {
@@ -70,7 +54,7 @@ class Monkey {
 
  private:
   void TapButton(int times) {
-    const std::vector<Object*> buttons = LiveButtons();
+    const std::vector<Object*> buttons = Sight::LiveButtons();
     if (buttons.empty()) return Grope();
     lastButtonSeen_ = driver_.SecondsPlayed();
     const Object& button = *buttons[random_.Range(0, static_cast<int>(buttons.size()))];

@@ -6,7 +6,9 @@
 #include "core/string_utils.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
+#include "drive/player.h"
 #include "drive/sight.h"
+#include "entities/contexts.h"
 
 namespace kivo {
 namespace {
@@ -42,6 +44,11 @@ void ExpectPopup(const Call& c) {
   if (Trim(top) != Trim(c.Word(0))) throw Error("The topmost popup is {}", top);
 }
 
+void ExpectLevel(const Call& c) {
+  const int level = MetaCtx().playerLevel().currentLevel;
+  if (level < c.Number(0)) throw Error("The player's level is {}", level);
+}
+
 struct Command {
   std::string_view name;
   size_t fewestWords, mostWords;
@@ -57,11 +64,13 @@ constexpr Command kCommands[] = {
     {"swipe", 4, 5, [](const Call& c) { c.driver.Swipe(c.Point(0), c.Point(2), c.Number(4, 0.3)); }},
     {"away", 1, 1, [](const Call& c) { c.driver.Away(c.Number(0)); }},
     {"restart", 0, 1, [](const Call& c) { c.driver.Restart(c.Number(0)); }},
+    {"play", 1, 1, [](const Call& c) { RunPlayer(c.driver, c.Number(0)); }},
     {"monkey", 1, 1, [](const Call& c) { RunMonkey(c.driver, c.Number(0)); }},
     {"console", 1, SIZE_MAX, [](const Call& c) { c.output << c.driver.Console(c.rest); }},
     {"expect-text", 1, 1, [](const Call& c) { ExpectText(c, true); }},
     {"expect-no-text", 1, 1, [](const Call& c) { ExpectText(c, false); }},
     {"expect-popup", 1, 1, ExpectPopup},
+    {"expect-level", 1, 1, ExpectLevel},
     {"shot", 1, 1, [](const Call& c) { c.driver.Shot(c.Word(0)); }},
     {"tree", 0, 1, [](const Call& c) { c.output << Sight::DescribeTree(c.words.empty() ? "" : c.Word(0)); }},
 };

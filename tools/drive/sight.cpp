@@ -105,6 +105,19 @@ std::optional<Vec2> TouchPoint(const Object& object) {
   return std::nullopt;
 }
 
+bool IsLiveButton(const Object& object) {
+  const Button* const button = object.Find<Button>();
+  if (!button || !button->IsInteractable()) return false;
+  const std::string path = object.Path();
+  return path.find("Console") == std::string::npos && path.find("Debug") == std::string::npos && TouchPoint(object);
+}
+
+std::vector<Object*> LiveButtons() {
+  std::vector<Object*> found = VisibleObjects();
+  std::erase_if(found, [](const Object* object) { return !IsLiveButton(*object); });
+  return found;
+}
+
 std::string DescribeTree(std::string_view below) {
   const std::vector<Object*> tops = below.empty() ? std::vector<Object*>() : Named(below);
   std::string text;

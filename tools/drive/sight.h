@@ -22,6 +22,10 @@ Rect ShownRect(const Object& object);
 // A point at which a finger would reach the object, or the control it is a part of. Nothing when it is covered.
 std::optional<Vec2> TouchPoint(const Object& object);
 
+// Switched on and uncovered. Those of the developer tools, which a player has not, do not count.
+bool IsLiveButton(const Object& object);
+std::vector<Object*> LiveButtons();
+
 std::string DescribeTree(std::string_view below = {});
 
 }  // namespace kivo::Sight

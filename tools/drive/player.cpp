@@ -1,0 +1,102 @@
+#include "drive/player.h"
+
+#include "board/field/board_extensions.h"
+#include "drive/driver.h"
+#include "drive/sight.h"
+#include "engine/object/random.h"
+#include "entities/contexts.h"
+#include "frame/services/game_services.h"
+#include "meta/orders/complete_order_system.h"
+#include "meta/orders/order_extensions.h"
+#include "screens/tutorial/tutorial_service.h"
+
+namespace kivo {
+namespace {
+
+constexpr double kReactionSeconds = 0.6;  // also long enough for a popup to open
+constexpr double kSecondsBetweenErrands = 15;
+constexpr size_t kLongestErrand = 7;
+
+// The buttons to tap, one after the other. Those that are not to be seen are skipped.
+constexpr std::string_view kErrands[][kLongestErrand] = {
+    {"PlantsButton", "Upgrade", "Upgrade"},
+    {"Craft//Open", "Production//Build", "Production//Open", "Producer//Collect", "Producer//Upgrade",
+     "Producer//Product", "Producer//Make"},
+};
+
+class Player {
+ public:
+  explicit Player(Driver& driver) : driver_(driver), random_(EngineRandom().Next()) {}
+
+  void Move() {
+    if (GameServices::Tutorial().IsTutorialActive()) {
+      FollowTutorial();
+    } else if (!driver_.TopPopup().empty()) {
+      if (!Tap("Collect") && !Tap("Close")) TapOneOf(Sight::LiveButtons());
+    } else if (driver_.SecondsPlayed() >= nextErrandAt_) {
+      RunErrand();
+    } else {
+      Harvest();
+      FillOrders();
+      Tap("Sow");
+    }
+    driver_.Wait(0.1);
+  }
+
+ private:
+  // It lets through only the touches that it asks for.
+  void FollowTutorial() {
+    if (!TapOneOf(Sight::LiveButtons())) driver_.TapAt({0.5f, 0.5f});
+    if (driver_.TopPopup().empty()) Harvest();
+  }
+
+  void Harvest() {
+    if (!GameCtx().hasBoard()) return;
+    const Rect field = BoardGameContextExtensions::BoardRect();
+    const float row = random_.Value();
+    driver_.Swipe(Driver::FromWorld(field.PointAt({0, row})), Driver::FromWorld(field.PointAt({1, row})));
+  }
+
+  void FillOrders() {
+    const auto canBeFilled = [](GameEntity& order) {
+      return CompleteOrderSystem::IsAllRequirementsSatisfied(order.order().requirements);
+    };
+    if (std::ranges::any_of(OrderExtensions::OpenOrders(), canBeFilled)) Tap("Order");
+  }
+
+  void RunErrand() {
+    for (const std::string_view button : kErrands[errandsRun_++ % std::size(kErrands)]) {
+      if (!button.empty()) Tap(button);
+    }
+    nextErrandAt_ = driver_.SecondsPlayed() + kSecondsBetweenErrands;
+  }
+
+  bool Tap(std::string_view name) {
+    std::vector<Object*> buttons = Sight::Named(name);
+    std::erase_if(buttons, [](const Object* object) { return !Sight::IsLiveButton(*object); });
+    return TapOneOf(buttons);
+  }
+
+  bool TapOneOf(const std::vector<Object*>& buttons) {
+    if (buttons.empty()) return false;
+    const Object& button = *buttons[random_.Range(0, static_cast<int>(buttons.size()))];
+    driver_.TapAt(Driver::FromPixels(*Sight::TouchPoint(button)));
+    driver_.Wait(kReactionSeconds);
+    return true;
+  }
+
+  Driver& driver_;
+  RandomGenerator random_;
+  size_t errandsRun_ = 0;
+  double nextErrandAt_ = driver_.SecondsPlayed() + kSecondsBetweenErrands;
+};
+
+}  // namespace
+
+void RunPlayer(Driver& driver, double seconds) {
+  Player player(driver);
+  const double end = driver.SecondsPlayed() + seconds;
+  while (driver.SecondsPlayed() < end && !driver.GetEngine().IsQuitRequested()) player.Move();
+}
+
+}  // namespace kivo
