@@ -1,5 +1,6 @@
 #include "devtools/profile_tool_popup.h"
 
+#include "engine/object/references.h"
 #include "engine/text/text.h"
 
 namespace kivo::ProfileTool {

@@ -1,7 +1,6 @@
 #include "devtools/bot.h"
 
 #include "board/plants/plant_extensions.h"
-#include "devtools/console/kivo_console.h"
 #include "engine/object/object.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"

@@ -34,7 +34,7 @@ class EconomyScreensTest : public EconomyTest {
     return Make(R"({"Canvas": {}, "UIManager": {"modules": ["Control"]}, "children": [
         {"name": "Control", "anchor": "fill", "UIControlModule": {"panelLayer": ".", "popupLayer": "."},
          "UIPanelLayer": {}, "UIPopupLayer": {"background": "Shade", "priorities": [{"priority": "Default", "transform": "."}]},
-         "children": [{"name": "Shade", "UIPopupBackground": {}}]}]})");
+         "children": [{"name": "Shade", "active": false, "Button": {}, "UIPopupBackground": {"button": "."}}]}]})");
   }
 };
 
