@@ -20,6 +20,8 @@ constexpr size_t kLongestErrand = 7;
 // The buttons to tap, one after the other. Those that are not to be seen are skipped.
 constexpr std::string_view kErrands[][kLongestErrand] = {
     {"PlantsButton", "Upgrade", "Upgrade"},
+    {"ShopButton", "Chest//Buy"},
+    {"BirdHouse//Open", "Birds//Card", "BirdInfo//Upgrade"},
     {"Craft//Open", "Production//Build", "Production//Open", "Producer//Collect", "Producer//Upgrade",
      "Producer//Product", "Producer//Make"},
 };
