@@ -43,6 +43,7 @@ TEST_F(FlyingTest, ARecordWithoutATemplateStillArrives) {
   game.Frames(2);
   EXPECT_EQ(arrivals, 1);
   EXPECT_FALSE(FlyingObjectHelper::Module().HasFlyingObject());
+  game.Quit();  // the crash service reports the failure a little later
   EXPECT_THAT(game.TakeErrors(), testing::Contains(testing::HasSubstr("Prefabs/Missing")));
 }
 
