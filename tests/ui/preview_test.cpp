@@ -27,6 +27,7 @@ TEST_F(PreviewTest, AFailedPictureDoesNotStopTheNextWhichIsSharedAndDroppedWhenU
   }
   game.Wait(11);
   EXPECT_FALSE(cache.Holds(bird));
+  game.Quit();
   game.TakeErrors();  // the crash service's late report of the same failure
 }
 
