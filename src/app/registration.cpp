@@ -3,6 +3,8 @@
 namespace kivo {
 
 // Each of these lies in the register.cpp of the folder it is named after.
+void RegisterMetaFarmCommands(ConsoleCommands&);
+void RegisterMetaFarm(ClassRegistry&);
 void RegisterMetaProductionCommands(ConsoleCommands&);
 void RegisterMetaProduction(ClassRegistry&);
 void RegisterScreensPanels(ClassRegistry&);
@@ -51,6 +53,7 @@ void RegisterEngineMotion(ClassRegistry&);
 
 void RegisterClasses(ClassRegistry& classes) {
   // The order does not matter.
+  RegisterMetaFarm(classes);
   RegisterMetaProduction(classes);
   RegisterScreensPanels(classes);
   RegisterMetaLevel(classes);
@@ -84,6 +87,7 @@ void RegisterClasses(ClassRegistry& classes) {
 
 void RegisterCommands(ConsoleCommands& console) {
   // Nor does it here: the console's catalogue decides it.
+  RegisterMetaFarmCommands(console);
   RegisterMetaProductionCommands(console);
   RegisterMetaLevelCommands(console);
   RegisterMetaOrdersCommands(console);

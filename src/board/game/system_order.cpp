@@ -22,6 +22,8 @@
 #include "meta/level/player_level_up_system.h"
 #include "meta/orders/complete_order_system.h"
 #include "meta/orders/generate_order_system.h"
+#include "meta/farm/farm_systems.h"
+#include "meta/plot/plot_level_up_system.h"
 #include "meta/production/production_systems.h"
 #include "meta/worlds/world_systems.h"
 #include "shop/actions/action_queue_system.h"
@@ -67,6 +69,8 @@ std::unique_ptr<Feature> CreateSystems(Contexts& contexts) {
   systems->Add<WorldSystems>(contexts);
   systems->Add<LevelSystems>(contexts);
   systems->Add<MetaBirdsSystems>(contexts);
+  systems->Add<MetaFarmSystems>(contexts);
+  systems->Add<PlotLevelUpSystem>(contexts);
   systems->Add<ShopSystems>(contexts);
   systems->Add<InGameEventSystems>(contexts);
   systems->Add<GameStateTransitionSystems>(contexts);

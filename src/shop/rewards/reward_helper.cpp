@@ -116,6 +116,15 @@ void CheckBirdsAfterReward(const BirdTotals& birds) {
   }
 }
 
+void Present(const FunctionData& run, const std::string& title, const std::string& type) {
+  CurrencyTotals currencies;
+  BirdTotals birds;
+  FillRewardDictionaries(run, currencies, birds);
+  if (currencies.empty() && birds.empty()) return;
+  ShowRewardPopupWithActionAndCreateFlyingObjects(currencies, birds, title, "", "", type);
+  CheckBirdsAfterReward(birds);
+}
+
 void AddBirdRewardToQueue(const std::string& key, const std::string& birdId) {
   if (!birdId.empty()) MetaCtx().stats().data.birdRewardQueue[key].push_back(birdId);
 }

@@ -36,6 +36,9 @@ void ShowRewardPopupAndCreateFlyingObjects(const RewardDataMap& currencies, cons
 // Queues the information popup of each of these birds that is new or can be upgraded.
 void CheckBirdsAfterReward(const BirdTotals& birds);
 
+// Queues the popup of what a run has paid, and then its birds' popups. Nothing for a run that paid nothing.
+void Present(const FunctionData& run, const std::string& title, const std::string& type);
+
 // The birds promised to the next chests that are opened with a key currency: first in, first out, and saved.
 void AddBirdRewardToQueue(const std::string& key, const std::string& birdId);
 std::string GetBirdRewardFromQueue(const std::string& key);  // empty when there is none
