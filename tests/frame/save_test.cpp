@@ -20,6 +20,7 @@ constexpr const char* kConfig = R"x({
   "well": {"BuildingConfig": {}},
   "plot": {"PlotConfig": {}},
   "bakery": {"ProducerConfig": {"initialPurchasedSlots": [true, false]}},
+  "bread": {"ProductConfig": {}},
   "offer": {"TimedOfferConfig": {"createConditionScript": "#OnPlotUnlocked(level: 2)"}},
   "fair": {"InGameEventConfig": {"startDateEpoch": 1800000000, "duration": 60, "remindDuration": 30,
                                  "unlockFuncScript": "#OnLevelCompletedEvent(level: 10, worldId: \"default_world\")"}}

@@ -1,7 +1,6 @@
 #include "meta/farm/farm_extensions.h"
 
 #include "entities/contexts.h"
-#include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/constants.h"
 #include "meta/level/player_level_extensions.h"
@@ -21,7 +20,9 @@ const T& OfLevel(const std::vector<T>& table, int level) {
   return At(table, std::max(0, std::min(level, static_cast<int>(table.size())) - 1), "The farm's table");
 }
 
-const std::vector<std::string>& Sets() { return GetFarmConfig(MetaCtx().farmEntity()->level().value).farmConfig().sets; }
+const std::vector<std::string>& Sets() {
+  return GetFarmConfig(MetaCtx().farmEntity()->level().value).farmConfig().sets;
+}
 int LevelOf(const std::string& buildingId) { return ConfigManager::GetMetaEntity(buildingId)->level().value; }
 
 // Of its last listing in the current set.
@@ -39,7 +40,9 @@ ConfigEntity& GetFarmConfig(int level) { return *OfLevel(ConfigManager::GetConfi
 ConfigEntity& GetFarmSetEntity(int setLevel) { return *ConfigManager::GetConfig(OfLevel(Sets(), setLevel)); }
 ConfigEntity& GetCurrentFarmSetEntity() { return GetFarmSetEntity(MetaCtx().farmEntity()->setLevel().value); }
 
-double GetRequiredStarForTheBuilding(const std::string& id, int level) { return OfLevel(ConfigManager::GetConfig(id)->buildingConfig().upgradeCosts, level); }
+double GetRequiredStarForTheBuilding(const std::string& id, int level) {
+  return OfLevel(ConfigManager::GetConfig(id)->buildingConfig().upgradeCosts, level);
+}
 
 int GetMaxSetLevel() { return static_cast<int>(Sets().size()); }
 bool IsFarmMaxedOut() { return GetMaxSetLevel() < MetaCtx().farmEntity()->setLevel().value; }
@@ -48,12 +51,15 @@ int GetRequiredUpgrade() { return static_cast<int>(GetCurrentFarmSetEntity().far
 int GetCurrentUpgrade() {
   const auto& set = GetCurrentFarmSetEntity().farmSetConfig();
   int done = GetRequiredUpgrade();
-  for (int i = 0; const std::string& building : set.buildings) done -= At(set.exitLevels, i++, "exitLevels") - LevelOf(building);
+  for (int i = 0; const std::string& building : set.buildings)
+    done -= At(set.exitLevels, i++, "exitLevels") - LevelOf(building);
   return done;
 }
 
 bool IsInSet(const std::string& buildingId) { return ExitLevelOf(buildingId).has_value(); }
-bool CanBeRaised(const std::string& buildingId) { return !IsFarmMaxedOut() && LevelOf(buildingId) < ExitLevelOf(buildingId).value_or(0); }
+bool CanBeRaised(const std::string& buildingId) {
+  return !IsFarmMaxedOut() && LevelOf(buildingId) < ExitLevelOf(buildingId).value_or(0);
+}
 
 int GetStarUnlockLevel() {
   if (!WorldHelper::IsDefaultWorld()) return 1;

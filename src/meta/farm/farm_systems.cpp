@@ -5,6 +5,7 @@
 #include "engine/object/resources.h"
 #include "entities/contexts.h"
 #include "frame/constants.h"
+#include "frame/script/kivo_script.h"
 #include "frame/services/game_services.h"
 #include "meta/farm/farm_extensions.h"
 #include "meta/worlds/world_extensions.h"
@@ -50,8 +51,10 @@ void SwitchScene() {
     const bool toFarm = GameCtx().isMetaFarmState();
     GameEntity& camera = *GameCtx().cameraEntity();
     camera.ReplacePosition(kBoardCameraPosition + Vec3(toFarm ? kFarmX : 0, 0, 0));
-    camera.ReplaceOrtographicSize(BoardHelper::GetCameraSize(toFarm ? kLevelThatFramesTheFarm : MetaCtx().playerLevel().currentLevel));
-    const std::string panels = toFarm ? "PanelBases/Meta" : WorldHelper::GetCurrentWorldConfigEntity().worldConfig().panelPath;
+    camera.ReplaceOrtographicSize(
+        BoardHelper::GetCameraSize(toFarm ? kLevelThatFramesTheFarm : MetaCtx().playerLevel().currentLevel));
+    const std::string panels =
+        toFarm ? "PanelBases/Meta" : WorldHelper::GetCurrentWorldConfigEntity().worldConfig().panelPath;
     Resources::Load<UIBasePanels>(panels)->LoadBasePanels(true);
     UIManager::GetModule<GameStateTransitionUI>()->AnimateDisappear();
   });
@@ -59,7 +62,8 @@ void SwitchScene() {
 
 class EnterMetaFarmSystem final : public ReactiveSystem<GameEntity> {
  public:
-  explicit EnterMetaFarmSystem(Contexts& contexts) : ReactiveSystem(contexts.game(), GameMatcher::MetaFarmState.Added()) {}
+  explicit EnterMetaFarmSystem(Contexts& contexts)
+      : ReactiveSystem(contexts.game(), GameMatcher::MetaFarmState.Added()) {}
 
  private:
   bool Filter(GameEntity& entity) override { return entity.isMetaFarmState(); }
@@ -71,7 +75,8 @@ class EnterMetaFarmSystem final : public ReactiveSystem<GameEntity> {
 
 class ExitMetaFarmSystem final : public ReactiveSystem<GameEntity> {
  public:
-  explicit ExitMetaFarmSystem(Contexts& contexts) : ReactiveSystem(contexts.game(), GameMatcher::MetaFarmState.Removed()) {}
+  explicit ExitMetaFarmSystem(Contexts& contexts)
+      : ReactiveSystem(contexts.game(), GameMatcher::MetaFarmState.Removed()) {}
 
  private:
   bool Filter(GameEntity&) override { return !GameCtx().isMetaFarmState(); }
@@ -83,7 +88,8 @@ class ExitMetaFarmSystem final : public ReactiveSystem<GameEntity> {
 
 class FarmSetRewardSystem final : public ReactiveSystem<MetaEntity> {
  public:
-  explicit FarmSetRewardSystem(Contexts& contexts) : ReactiveSystem(contexts.meta(), MetaMatcher::SetCompleted.Added()) {}
+  explicit FarmSetRewardSystem(Contexts& contexts)
+      : ReactiveSystem(contexts.meta(), MetaMatcher::SetCompleted.Added()) {}
 
  private:
   bool Filter(MetaEntity& entity) override { return entity.isFarm() && entity.isSetCompleted(); }
@@ -91,7 +97,8 @@ class FarmSetRewardSystem final : public ReactiveSystem<MetaEntity> {
     MetaEntity& farm = farms.front();
     FunctionData run;
     run.source = fmt::format("farm_set_completed_{}", farm.setLevel().value);
-    for (const ScriptFunction& reward : GetCurrentFarmSetEntity().farmSetConfig().rewardFunctions) reward->Execute(&run);
+    for (const ScriptFunction& reward : GetCurrentFarmSetEntity().farmSetConfig().rewardFunctions)
+      reward->Execute(&run);
     farm.setSetCompleted(false);
     farm.ReplaceSetLevel(farm.setLevel().value + 1);
     UpdateProgress(farm);
@@ -110,7 +117,9 @@ class BuildingLevelUpSystem final : public ReactiveSystem<MetaEntity> {
     for (MetaEntity& building : buildings) {
       building.setLevelUp(false);
       building.ReplaceLevel(building.level().value + 1);
-      GameServices::AnalyticsHandler().SendFarmCompleteEvent(GetFarmConfig(farm.level().value).uniqueId().id, GetCurrentFarmSetEntity().uniqueId().id, building.uniqueId().id);
+      GameServices::AnalyticsHandler().SendFarmCompleteEvent(GetFarmConfig(farm.level().value).uniqueId().id,
+                                                             GetCurrentFarmSetEntity().uniqueId().id,
+                                                             building.uniqueId().id);
       UpdateProgress(farm);
       CheckSetCompleted(farm);
     }

@@ -12,7 +12,8 @@ namespace {
 using namespace FarmExtensions;
 
 bool CanBeBought(const std::string& buildingId) {
-  const double price = GetRequiredStarForTheBuilding(buildingId, ConfigManager::GetMetaEntity(buildingId)->level().value);
+  const double price =
+      GetRequiredStarForTheBuilding(buildingId, ConfigManager::GetMetaEntity(buildingId)->level().value);
   return CanBeRaised(buildingId) && CurrencyExtensions::CanAfford(Constants::Currency::STAR, price);
 }
 
@@ -60,7 +61,8 @@ void MetaFarmViewModel::SetContent() {
     unlockLevel_ = GetStarUnlockLevel();
     isLocked_ = MetaCtx().playerLevel().currentLevel < unlockLevel_;
   }
-  OnPropertyChanged("CurrentProgress", "RequiredProgress", "FarmLevel", "FarmSetLevel", "IsFarmCompleted", "IsLastReward", "CanUpgrade", "UnlockLevel", "IsLocked");
+  OnPropertyChanged("CurrentProgress", "RequiredProgress", "FarmLevel", "FarmSetLevel", "IsFarmCompleted",
+                    "IsLastReward", "CanUpgrade", "UnlockLevel", "IsLocked");
 }
 
 void MetaFarmRewardViewModel::Describe(Class<MetaFarmRewardViewModel>& c) {
@@ -80,7 +82,8 @@ void MetaFarmRewardViewModel::SetContent(int setLevel) {
   setLevel_ = setLevel;
   current_ = MetaCtx().farmEntity()->setLevel().value;
   last_ = GetMaxSetLevel();
-  OnPropertyChanged("SetLevel", "IsLocked", "IsActive", "IsCompleted", "IsLastReward", "IsStandardReward", "CanShowLine");
+  OnPropertyChanged("SetLevel", "IsLocked", "IsActive", "IsCompleted", "IsLastReward", "IsStandardReward",
+                    "CanShowLine");
 }
 
 void MetaFarmRewardViewModel::OnButtonClick() {

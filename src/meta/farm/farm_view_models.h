@@ -7,7 +7,11 @@
 
 namespace kivo {
 
-class MetaFarmViewModel final : public ViewModelBase, public IPieceListener, public ISetLevelListener, public IAnyPlayerLevelListener, public ICurrencyListener {
+class MetaFarmViewModel final : public ViewModelBase,
+                                public IPieceListener,
+                                public ISetLevelListener,
+                                public IAnyPlayerLevelListener,
+                                public ICurrencyListener {
  public:
   static void Describe(Class<MetaFarmViewModel>& c);
   void Initialize(const Value& arg) override;

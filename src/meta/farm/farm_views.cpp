@@ -41,7 +41,9 @@ void FlyStarTo(Vec2 viewportPoint) {
 
 }  // namespace
 
-void FarmViewController::Describe(Class<FarmViewController>& c) { c.Field("backgrounds", &FarmViewController::backgrounds_); }
+void FarmViewController::Describe(Class<FarmViewController>& c) {
+  c.Field("backgrounds", &FarmViewController::backgrounds_);
+}
 
 void FarmViewController::RegisterListeners(GameEntity& entity) {
   GameElementViewController::RegisterListeners(entity);
@@ -49,12 +51,14 @@ void FarmViewController::RegisterListeners(GameEntity& entity) {
   Hold(MetaCtx().farmEntity()->SubscribeSetLevel(this));
   Hold(plot.SubscribeLevel(this));
   OnLevel(plot, plot.level().value);
-  for (BuildingViewController* building : Owner().FindAllInChildren<BuildingViewController>(Include::Inactive)) building->Initialize();
+  for (BuildingViewController* building : Owner().FindAllInChildren<BuildingViewController>(Include::Inactive))
+    building->Initialize();
 }
 
 void FarmViewController::DeregisterListeners(GameEntity& entity) {
   GameElementViewController::DeregisterListeners(entity);
-  for (BuildingViewController* building : Owner().FindAllInChildren<BuildingViewController>(Include::Inactive)) building->OnReset();
+  for (BuildingViewController* building : Owner().FindAllInChildren<BuildingViewController>(Include::Inactive))
+    building->OnReset();
 }
 
 void FarmViewController::OnLevel(MetaEntity&, int level) {
@@ -121,11 +125,14 @@ void BuildingContextUIController::OnShow() {
   SetContent();
 }
 
-double BuildingContextUIController::Price() const { return FarmExtensions::GetRequiredStarForTheBuilding(metaEntity_->uniqueId().id, metaEntity_->level().value); }
+double BuildingContextUIController::Price() const {
+  return FarmExtensions::GetRequiredStarForTheBuilding(metaEntity_->uniqueId().id, metaEntity_->level().value);
+}
 
 void BuildingContextUIController::ShowPrice() {
   if (!metaEntity_) return;
-  text_->SetText(fmt::format(fmt::runtime(CurrencyExtensions::CanAfford(STAR, Price()) ? "{0}" : "<color=#FF0000>{0} </color>"), Price()));
+  text_->SetText(fmt::format(
+      fmt::runtime(CurrencyExtensions::CanAfford(STAR, Price()) ? "{0}" : "<color=#FF0000>{0} </color>"), Price()));
 }
 
 void BuildingContextUIController::SetContent() {
@@ -133,11 +140,14 @@ void BuildingContextUIController::SetContent() {
   ShowPrice();
 }
 
-std::vector<BuildingContextUIController*> BuildingContextUIController::AllWidgets() const { return Owner().Parent()->FindAllInChildren<BuildingContextUIController>(); }
+std::vector<BuildingContextUIController*> BuildingContextUIController::AllWidgets() const {
+  return Owner().Parent()->FindAllInChildren<BuildingContextUIController>();
+}
 
 void BuildingContextUIController::OnPurchase() {
   const double price = Price();
-  if (!CurrencyExtensions::CanAfford(STAR, price)) return UIHelper::ShowFlyingTextOnClick("Not enough \nstars!", {0, 1, 0});
+  if (!CurrencyExtensions::CanAfford(STAR, price))
+    return UIHelper::ShowFlyingTextOnClick("Not enough \nstars!", {0, 1, 0});
   if (!std::exchange(canClick_, false)) return;
   TutorialEvents::FarmBuildingUpgradeStarted.SendEvent();
   for (BuildingContextUIController* widget : AllWidgets()) widget->button_->SetActive(widget == this);

@@ -42,7 +42,10 @@ class BuildingViewController final : public Component, public ILevelListener {
   Subscription level_;
 };
 
-class BuildingContextUIController final : public ContextUIObject, public ICurrencyListener, public ILevelListener, public ISetLevelListener {
+class BuildingContextUIController final : public ContextUIObject,
+                                          public ICurrencyListener,
+                                          public ILevelListener,
+                                          public ISetLevelListener {
  public:
   static void Describe(Class<BuildingContextUIController>& c);
   void OnPurchase();

@@ -18,7 +18,8 @@ void SetPlotLevel(int amount) {
 
 void MaximizePlants() {
   for (MetaEntity& plant : MetaCtx().GetGroup(MetaMatcher::Plant)) {
-    plant.level().value = static_cast<int>(ConfigManager::GetConfig(plant.uniqueId().id)->plantConfig().harvestYields.size()) - 1;
+    plant.level().value =
+        static_cast<int>(ConfigManager::GetConfig(plant.uniqueId().id)->plantConfig().harvestYields.size()) - 1;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "meta/plot/plot_level_up_system.h"
 
 #include "core/singleton.h"
+#include "frame/script/kivo_script.h"
 #include "frame/services/game_services.h"
 #include "meta/plot/plot_extensions.h"
 #include "services/game/analytics_handler_service.h"
@@ -24,7 +25,8 @@ void PlotLevelUpSystem::Execute(const MetaEntities& plots) {
 
   FunctionData& run = Singleton<UnshownPlotReward>().run.emplace();
   run.source = fmt::format("plot_upgraded_{}", plot.level().value);
-  for (const ScriptFunction& reward : PlotExtensions::GetPlotConfig(plot.level().value).plotConfig().rewardFunctions) reward->Execute(&run);
+  for (const ScriptFunction& reward : PlotExtensions::GetPlotConfig(plot.level().value).plotConfig().rewardFunctions)
+    reward->Execute(&run);
 }
 
 void PlotLevelUpSystem::PresentReward() {

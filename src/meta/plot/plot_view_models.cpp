@@ -59,7 +59,8 @@ void PlotViewModel::SetContent() {
   isPlotMaxedOut_ = PlotExtensions::IsPlotMaxedOut();
   if (level_ > 1) maxPlantLevel_ = PlotExtensions::GetPlotConfig(level_ - 1).plotConfig().maxPlantLevel;
   nextPlotMaxPlantLevel_ = config.plotConfig().maxPlantLevel;
-  OnPropertyChanged("Name", "Level", "NextLevel", "Piece", "RequiredPieces", "RemainingPieces", "UnlockPrice", "UnlockPriceString", "IsCompleted", "IsPlotMaxedOut", "MaxPlantLevel", "NextPlotMaxPlantLevel");
+  OnPropertyChanged("Name", "Level", "NextLevel", "Piece", "RequiredPieces", "RemainingPieces", "UnlockPrice",
+                    "UnlockPriceString", "IsCompleted", "IsPlotMaxedOut", "MaxPlantLevel", "NextPlotMaxPlantLevel");
 }
 
 void PlotViewModel::OnButton() {
@@ -94,7 +95,8 @@ void FarmUIView::Initialize(const Value& plotLevel) {
   decorationImage_ = SpriteLoader::GetSprite(fmt::format("Decorations#Decoration1_{}", config.index));
   isPinEnabled_ = level_ >= PlotLevel();
   isTruckEnabled_ = level_ == PlotLevel();
-  OnPropertyChanged("Level", "PlantImage", "Island1Image", "Island2Image", "DecorationImage", "IsPinEnabled", "IsTruckEnabled");
+  OnPropertyChanged("Level", "PlantImage", "Island1Image", "Island2Image", "DecorationImage", "IsPinEnabled",
+                    "IsTruckEnabled");
   SetContent(PlotLevel());
 }
 

@@ -10,7 +10,10 @@ namespace kivo {
 
 class Animator;
 
-class PlotViewModel final : public ViewModelBase, public ILevelListener, public IPieceListener, public IAnyWorldListener {
+class PlotViewModel final : public ViewModelBase,
+                            public ILevelListener,
+                            public IPieceListener,
+                            public IAnyWorldListener {
  public:
   static void Describe(Class<PlotViewModel>& c);
   void Initialize(const Value& arg) override;

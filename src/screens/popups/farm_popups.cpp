@@ -36,7 +36,8 @@ void FarmsPopup::OnInitialized() {
   constexpr int kIslands = 8, kPitch = 960;
   for (int i = 0; i < kIslands; ++i) {
     const bool isSecond = i % 2;
-    Object& node = Template::Load(fmt::format("Prefabs/UI/ViewModels/FarmViewModel{}", isSecond ? 2 : 1)).Instantiate(&*farmsContainer_);
+    Object& node = Template::Load(fmt::format("Prefabs/UI/ViewModels/FarmViewModel{}", isSecond ? 2 : 1))
+                       .Instantiate(&*farmsContainer_);
     node.SetSiblingIndex(0);
     node.SetLocalScale(Vec3(isSecond ? -1 : 1, 1, 1));
     node.Rectangle().SetAnchoredPosition(Vec2(0, i / 2 * kPitch - (isSecond ? 420 : 449)));
@@ -96,7 +97,8 @@ void MetaFarmSetInfoPopup::Describe(Class<MetaFarmSetInfoPopup>& c) {
 
 void MetaFarmSetInfoPopup::OnBeforeAppear() {
   listController_->ClearList();
-  for (int set = 1; set <= FarmExtensions::GetMaxSetLevel(); ++set) listController_->AddElement().Instance().Get<MetaFarmRewardViewModel>().SetContent(set);
+  for (int set = 1; set <= FarmExtensions::GetMaxSetLevel(); ++set)
+    listController_->AddElement().Instance().Get<MetaFarmRewardViewModel>().SetContent(set);
   ClosePopup();
 }
 
