@@ -58,6 +58,7 @@ TEST_F(HeadUpPanelsTest, TheFarmButtonRefusesBelowItsLevel) {
   EXPECT_FALSE(GameCtx().isMetaFarmState());
 
   MetaCtx().ReplacePlayerLevel(unlockLevel);
+  game.Frames(2);
   game.Tap("LevelBottom//Farm");
   game.Wait(3);
   EXPECT_TRUE(GameCtx().isMetaFarmState());
