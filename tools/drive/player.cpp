@@ -31,9 +31,8 @@ class Player {
   explicit Player(Driver& driver) : driver_(driver), random_(EngineRandom().Next()) {}
 
   void Move() {
-    if (GameServices::Tutorial().IsTutorialActive()) {
-      FollowTutorial();
-    } else if (!driver_.TopPopup().empty()) {
+    if (GameServices::Tutorial().IsTutorialActive()) Tap("TutorialOk");
+    if (!driver_.TopPopup().empty()) {
       if (!Tap("Collect") && !Tap("Close")) TapOneOf(Sight::LiveButtons());
     } else if (driver_.SecondsPlayed() >= nextErrandAt_) {
       RunErrand();
@@ -46,12 +45,6 @@ class Player {
   }
 
  private:
-  // It lets through only the touches that it asks for.
-  void FollowTutorial() {
-    if (!TapOneOf(Sight::LiveButtons())) driver_.TapAt({0.5f, 0.5f});
-    if (driver_.TopPopup().empty()) Harvest();
-  }
-
   void Harvest() {
     if (!GameCtx().hasBoard()) return;
     const Rect field = BoardGameContextExtensions::BoardRect();
