@@ -3,11 +3,16 @@
 
 #include "app/assets.h"
 #include "app/launch.h"
+#include "app/registration.h"
 #include "core/log.h"
+#include "engine/object/class_registry.h"
 #include "engine/object/engine.h"
 #include "engine/object/resources.h"
+#include "engine/object/template.h"
 #include "engine/sdl/mixer_output.h"
 #include "engine/sdl/window.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
 #include "platform/data_folder.h"
 #include "platform/desktop.h"
 
@@ -21,6 +26,21 @@ struct Options {
   bool developerTools = false;
 };
 
+// In an engine of its own, since the game's has ended. Not every desktop can show a message box, so that is only for
+// when the game's own templates are what is broken.
+void ShowFailure(Window& window, const EngineOptions& options, const std::string& message) {
+  try {
+    Engine engine(options);
+    RegisterClasses(Singleton<ClassRegistry>());
+    Object& screen = Template::Load("Prefabs/UI/StartFailure").Instantiate();
+    screen.FindDescendant("Message")->Get<Text>().SetText(message);
+    screen.FindDescendant("Quit")->Get<Button>().clicked.Connect(screen, [&engine] { engine.RequestQuit(); });
+    window.Run(engine);
+  } catch (const std::exception&) {
+    window.ShowError(message);
+  }
+}
+
 int Play(const Options& chosen) {
   EngineOptions options{.assetRoots = AssetRoots(chosen.assets), .seed = std::random_device()()};
   options.app.dataPath = chosen.dataFolder.empty() ? DefaultDataFolder() : std::filesystem::absolute(chosen.dataFolder);
@@ -29,15 +49,18 @@ int Play(const Options& chosen) {
   Window window(options.app.productName, ParseScreenSize(chosen.size));
   options.screenSize = window.Layout().screenSize;
 
-  Engine engine(options);
+  std::optional<Engine> engine(options);
   if (const auto icon = Resources::Locate("SpriteAtlases/Icons/Logo", ".svg")) window.SetIcon(*icon);
   Singleton<Desktop>().Connect();
   ConnectSoundDevice();
   LaunchGame();
-  window.Run(engine);
-  engine.ShutDown();
-  if (!engine.FailureMessage().empty()) window.ShowError(engine.FailureMessage());
-  return engine.ExitCode();
+  window.Run(*engine);
+  engine->ShutDown();
+  const std::string failure = engine->FailureMessage();
+  const int exitCode = engine->ExitCode();
+  engine.reset();
+  if (!failure.empty()) ShowFailure(window, options, failure);
+  return exitCode;
 }
 
 }  // namespace
