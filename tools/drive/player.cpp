@@ -24,6 +24,8 @@ constexpr std::string_view kErrands[][kLongestErrand] = {
     {"BirdHouse//Open", "Birds//Card", "BirdInfo//Upgrade"},
     {"Craft//Open", "Production//Build", "Production//Open", "Producer//Collect", "Producer//Upgrade",
      "Producer//Product", "Producer//Make"},
+    {"Land/Open", "Farms//Move"},
+    {"Yard/Open"},
 };
 
 class Player {
@@ -34,6 +36,8 @@ class Player {
     if (GameServices::Tutorial().IsTutorialActive()) Tap("TutorialOk");
     if (!driver_.TopPopup().empty()) {
       if (!Tap("Collect") && !Tap("Close")) TapOneOf(Sight::LiveButtons());
+    } else if (GameCtx().isMetaFarmState()) {
+      VisitTheFarm();
     } else if (driver_.SecondsPlayed() >= nextErrandAt_) {
       RunErrand();
     } else {
@@ -57,6 +61,13 @@ class Player {
       return CompleteOrderSystem::IsAllRequirementsSatisfied(order.order().requirements);
     };
     if (std::ranges::any_of(OrderExtensions::OpenOrders(), canBeFilled)) Tap("Order");
+  }
+
+  void VisitTheFarm() {
+    constexpr double kCurtainSeconds = 1, kBuildingSeconds = 4;
+    driver_.Wait(kCurtainSeconds);
+    if (Tap("Raise")) driver_.Wait(kBuildingSeconds);
+    Tap("MetaBottom//Back");
   }
 
   void RunErrand() {
