@@ -5,6 +5,7 @@
 #include "engine/object/resources.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
+#include "screens/tutorial/tutorial_flow.h"
 #include "support/game_test.h"
 
 namespace kivo {
@@ -35,6 +36,7 @@ const std::map<std::string, std::string> kReferences{
     {"InGameEventConfig.worldId", "WorldConfig"},
 };
 
+const std::set<std::string> kRarities{"Common", "Rare", "Epic", "Legendary"};
 const std::set<std::string> kAssetPaths{"Prefab.path", "Visual.path", "WorldConfig.panelPath",
                                         "CurrencyConfig.floatingImageAsset"};
 
@@ -57,6 +59,12 @@ const Lengths kLengths[]{
 bool Has(const std::string& id, const std::string& component) {
   return ConfigManager::HasConfig(id) &&
          ConfigManager::GetConfig(id)->HasComponent(ConfigCtx().GetComponentIndex(component));
+}
+
+bool IsFlow(const std::string& id) {
+  return std::ranges::any_of(Resources::Load<TutorialFlows>(TutorialFlows::kPath)->flows, [&](const auto& listed) {
+    return Resources::Load<TutorialFlow>(listed.flow)->FlowId() == id;
+  });
 }
 
 // That the game has started shows that every file loads and every script parses.
@@ -112,16 +120,19 @@ class ContentTest : public GameTest {
     if (member == "Info.image") return static_cast<bool>(Sprite::Find(text));
     if (member == "CurrencyConfig.collectSound") return Resources::Locate(text, ".wav").has_value();
     if (member == "CurrencyConfig.textSprite") return Resources::LoadJson("TextSprites").Find(text) != nullptr;
+    if (member == "InGameEventConfig.tutorialId") return IsFlow(text);
     return true;
   }
 
   void CheckScriptArguments(const std::string& member, const std::string& script) {
-    for (const auto& [opening, component] :
-         {std::pair<std::string, std::string>{"currency: \"", "CurrencyConfig"}, {"box: \"", "BoxConfig"}}) {
+    for (const auto& [opening, component] : {std::pair<std::string, std::string>{"currency: \"", "CurrencyConfig"},
+                                             {"box: \"", "BoxConfig"},
+                                             {"bird: \"", "BirdConfig"}}) {
       for (size_t at = script.find(opening); at != std::string::npos; at = script.find(opening, at)) {
         at += opening.size();
         const std::string id = script.substr(at, script.find('"', at) - at);
-        Require(Has(id, component), member + ": '" + id + "' has no " + component);
+        const bool isRarity = component == "BirdConfig" && kRarities.contains(id);
+        Require(isRarity || Has(id, component), member + ": '" + id + "' has no " + component);
       }
     }
   }

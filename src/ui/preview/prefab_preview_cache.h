@@ -7,7 +7,7 @@
 #include "core/ordered_map.h"
 #include "core/signal.h"
 #include "engine/object/component.h"
-#include "ui/preview/prefab_preview_generator.h"
+#include "ui/preview/prefab_preview_operation.h"
 
 namespace kivo {
 
