@@ -9,9 +9,6 @@ namespace kivo {
 class SpawnPlantSystem final : public System {
  public:
   void Execute() override;
-
-  // The seed button. False when the board is full.
-  static bool SpeedUpSpawn();
 };
 
 // Grows the plants. One that ripens may drop a butterfly, a product and coins.

@@ -4,7 +4,6 @@
 #include "engine/object/random.h"
 #include "engine/object/time.h"
 #include "frame/services/game_services.h"
-#include "screens/tutorial/tutorial_events.h"
 #include "screens/tutorial/tutorial_service.h"
 #include "services/game/vfx_service.h"
 #include "ui/framework/ui_target_module.h"
@@ -62,14 +61,6 @@ void SpawnPlantSystem::Execute() {
   }
   if (hasSown) SparkleSeedButton();
   game.ReplaceSpawnPlantTimer(IsBoardFull() ? 0 : timer);
-}
-
-bool SpawnPlantSystem::SpeedUpSpawn() {
-  if (!GameCtx().hasSpawnPlantTimer() || IsBoardFull()) return false;
-  const float boost = ConfigCtx().plantSpawnConfig().spawnTimeSpeedUp * (MetaCtx().isPermanentDoubleTap() ? 2.f : 1.f);
-  GameCtx().ReplaceSpawnPlantTimer(GameCtx().spawnPlantTimer().timer + boost);
-  TutorialEvents::TappedSpawnButton.SendEvent();
-  return true;
 }
 
 }  // namespace kivo

@@ -97,7 +97,6 @@ void ProducerViewModel::Initialize(const Value& producerId) {
   SetProperty(name_, ConfigManager::GetConfig(configId_)->info().name, "Name");
   SetProperty(buildDuration_, Config().buildDuration, "BuildDuration");
   ShowBuilding();
-  CheckOrders();
   Refresh();
 }
 

@@ -18,11 +18,7 @@ Camera& InterfaceCamera() { return UIManager::GetModule<UICameraModule>()->Camer
 Vec2 PointerInWorld() { return InterfaceCamera().ScreenToWorldPoint(Singleton<Input>().PointerPosition()); }
 
 void Fly(const char* assetPath, const std::string& str, Vec2 worldPoint) {
-  const auto text = std::make_shared<TextFlyingObjectData>();
-  text->assetPath = assetPath;
-  text->text = str;
-  text->startViewportPosition = InterfaceCamera().WorldToViewportPoint(worldPoint);
-  FlyingObjectHelper::Launch(text);
+  FlyingObjectHelper::CreateFlyingText(InterfaceCamera().WorldToViewportPoint(worldPoint), str, assetPath);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "frame/services/game_services.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/level/player_level_extensions.h"
-#include "meta/worlds/world_extensions.h"
+#include "meta/plot/plot_extensions.h"
 #include "screens/tutorial/tutorial_service.h"
 #include "ui/framework/ui_control_module.h"
 
@@ -62,12 +62,9 @@ bool HasSwitchBird() {
 bool CanMoveNewPlot() {
   const MetaEntityRef plot = MetaCtx().plotEntity();
   if (!plot) return false;
-  const std::vector<ConfigEntityRef> plots = ConfigManager::GetConfig(ConfigMatcher::PlotConfig);
-  const int count = static_cast<int>(plots.size());
-  const int level = WorldHelper::IsDefaultWorld() ? std::max(1, std::min(plot->level().value, count)) : 1;
-  if (plot->piece().value < At(plots, level - 1, "the plots")->plotConfig().requiredOrder) return false;
+  if (plot->piece().value < PlotExtensions::GetCurrentPlotConfig().plotConfig().requiredOrder) return false;
   const double xp = ConfigManager::GetMetaEntity("xp")->currency().amount;
-  return xp < PlayerLevelHelper::GetRequiredXpToLevelUp(CurrentLevel()) || plot->level().value >= count;
+  return xp < PlayerLevelHelper::GetRequiredXpToLevelUp(CurrentLevel()) || PlotExtensions::IsPlotMaxedOut();
 }
 
 bool CanShowMetaFarm() {
