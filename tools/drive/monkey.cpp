@@ -3,27 +3,16 @@
 #include <cmath>
 #include <deque>
 
+#include "drive/checks.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "engine/object/random.h"
-#include "entities/contexts.h"
 
 namespace kivo {
 namespace {
 
 constexpr size_t kMovesRemembered = 12;
 constexpr double kLongestBlockSeconds = 30;
-
-void CheckAmounts() {
-  for (MetaEntity& currency : MetaCtx().GetGroup(MetaMatcher::Currency)) {
-    const double amount = currency.currency().amount;
-    if (!std::isfinite(amount) || amount < 0) throw Error("The balance of {} is {}", currency.uniqueId().id, amount);
-  }
-  if (!MetaCtx().hasWarehouse()) return;
-  for (const auto& [id, count] : MetaCtx().warehouse().plants) {
-    if (count < 0) throw Error("The barn holds {} of {}", count, id);
-  }
-}
 
 class Monkey {
  public:
@@ -43,7 +32,7 @@ class Monkey {
       Restart();
     // Often too soon for what it has set off to be over.
     driver_.Wait(random_.Range(0.f, random_.Value() < 0.5f ? 0.1f : 0.8f));
-    CheckAmounts();
+    Checks::WhilePlaying(driver_);
   }
 
   std::string LastMoves() const {
@@ -121,6 +110,7 @@ void RunMonkey(Driver& driver, double seconds) {
       if (driver.GetEngine().IsQuitRequested()) driver.Restart();
       monkey.Move();
     }
+    Checks::AfterPlaying(driver);
   } catch (const std::exception& error) {
     throw Error("{}\nThe monkey's last moves, {:.0f} s in:{}", error.what(), driver.SecondsPlayed() - start,
                 monkey.LastMoves());

@@ -1,6 +1,7 @@
 #include "drive/player.h"
 
 #include "board/field/board_extensions.h"
+#include "drive/checks.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "engine/object/random.h"
@@ -102,7 +103,11 @@ class Player {
 void RunPlayer(Driver& driver, double seconds) {
   Player player(driver);
   const double end = driver.SecondsPlayed() + seconds;
-  while (driver.SecondsPlayed() < end && !driver.GetEngine().IsQuitRequested()) player.Move();
+  while (driver.SecondsPlayed() < end && !driver.GetEngine().IsQuitRequested()) {
+    player.Move();
+    Checks::WhilePlaying(driver);
+  }
+  Checks::AfterPlaying(driver);
 }
 
 }  // namespace kivo

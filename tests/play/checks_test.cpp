@@ -1,0 +1,48 @@
+#include "drive/checks.h"
+
+#include "entities/contexts.h"
+#include "frame/config/config_manager.h"
+#include "shop/actions/actions.h"
+#include "support/game_test.h"
+
+namespace kivo {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class ChecksTest : public GameTest {};
+
+TEST_F(ChecksTest, APlainGamePasses) {
+  Checks::WhilePlaying(game);
+  Checks::AfterPlaying(game);
+}
+
+TEST_F(ChecksTest, ACounterThatMissedAChangeIsFound) {
+  ConfigManager::GetMetaEntity("gold")->currency().amount += 7;  // in place, and never announced
+  EXPECT_THAT([&] { Checks::WhilePlaying(game); },
+              ThrowsMessage<Error>(AllOf(HasSubstr("of gold shows"), HasSubstr("is stored"))));
+}
+
+TEST_F(ChecksTest, ABadBalanceOrStockIsFound) {
+  MetaCtx().warehouse().plants["zu_wheat"] = -1;
+  EXPECT_THAT([&] { Checks::WhilePlaying(game); }, ThrowsMessage<Error>(HasSubstr("The barn holds -1 of zu_wheat")));
+  MetaCtx().warehouse().plants["zu_wheat"] = 0;
+  ConfigManager::GetMetaEntity("diamond")->ReplaceCurrency(NAN);
+  EXPECT_THAT([&] { Checks::WhilePlaying(game); }, ThrowsMessage<Error>(HasSubstr("The balance of diamond is nan")));
+  ConfigManager::GetMetaEntity("diamond")->ReplaceCurrency(0);
+}
+
+TEST_F(ChecksTest, AQueueThatNeverDrainsOrInputLeftBlockedIsFound) {
+  ChapterQueue().Push<CallbackAction>([] { return false; });
+  EXPECT_THAT([&] { Checks::AfterPlaying(game); },
+              ThrowsMessage<Error>(HasSubstr("the \"chapter\" queue holds 1 actions")));
+  game.Restart();
+
+  ChapterQueue().Push<BlockInputAction>();
+  EXPECT_THAT([&] { Checks::AfterPlaying(game); }, ThrowsMessage<Error>(HasSubstr("The input is blocked")));
+  ChapterQueue().Push<UnblockInputAction>();
+}
+
+}  // namespace
+}  // namespace kivo
