@@ -3,11 +3,11 @@
 #include <set>
 
 #include "board/field/board_extensions.h"
+#include "board/game/unique_id.h"
 #include "core/log.h"
 #include "frame/config/config_manager.h"
 #include "frame/util/random_utils.h"
 #include "meta/production/production_extensions.h"
-#include "platform/crypto.h"
 
 namespace kivo {
 namespace {
@@ -40,7 +40,7 @@ int Scaled(int value, float factor) { return SaturateCast<int>(static_cast<float
 
 void Place(GameEntity& order, const OrderRequirements& requirements, double gold, double xp) {
   order.AddOrder(requirements, gold, xp);
-  order.AddUniqueId(Guid::NewRandom().ToString());
+  order.AddUniqueId(NewUniqueId());
 }
 
 // At most one product of each producer, so there may be fewer than `kinds`.
