@@ -1,7 +1,9 @@
+#include "drive/sight.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/warehouse/warehouse_extensions.h"
+#include "screens/popups/production_popups.h"
 #include "support/game_test.h"
 
 namespace kivo {
@@ -89,6 +91,31 @@ TEST_F(ProductionTest, OnlyTheFirstSpeedUpIsFreeAndASlotIsPricedAtThePress) {
   Tap("BuySlot");
   EXPECT_FALSE(Bakery().purchasedSlots().list[2]);
   EXPECT_GE(GetCurrency("diamond"), 0);
+}
+
+TEST_F(ProductionTest, TheArrowsGoRoundTheBuiltProducersAndCloseTheBubblesOfTheLastOne) {
+  OpenTheBakery();
+  EXPECT_THROW(game.Tap("Right"), Error) << "one producer has no arrows";
+  game.Tap("Window/Close");
+  for (const char* id : {"qm_kitchen", "qm_jam_house"}) ConfigManager::GetMetaEntity(id)->setEstablished(true);
+  game.Wait(1);
+  Tap("Working/Open");
+  ASSERT_TRUE(game.ShowsText("Bakery  Lv 1"));
+
+  for (const char* arrow : {"Right", "Right", "Right", "Left"}) Tap(arrow);
+  EXPECT_TRUE(game.ShowsText("Jam House  Lv 1")) << "right wraps from the last, left from the first";
+  Tap("Left");
+  EXPECT_TRUE(game.ShowsText("Kitchen  Lv 1"));
+  EXPECT_TRUE(game.ShowsText("Tomato Soup"));
+
+  // The bubbles cover the arrows, so only a step that does not come from the finger can meet them open.
+  game.TapText("Tomato Soup");
+  game.Wait(0.2);
+  ASSERT_TRUE(game.ShowsText("Make"));
+  Sight::WithText("Make").at(0)->FindInParents<ProducerPopup>()->Reflection().FindAction("OnRightClick").Invoke();
+  game.Wait(0.2);
+  EXPECT_FALSE(game.ShowsText("Make"));
+  EXPECT_TRUE(game.ShowsText("Jam House  Lv 1"));
 }
 
 TEST_F(ProductionTest, ASavedProducerIsMadeToFitTheConfiguration) {
