@@ -38,6 +38,14 @@ class OrdersTest : public GameTest {
     return request;
   }
 
+  // The barn gets the one that was missing, and the card, which shows its reward, is tapped.
+  void DeliverTheLastAndTap(const std::string& id, std::string_view reward) {
+    WarehouseExtensions::AddToWarehouse(id, 1);
+    game.Frames();
+    game.TapText(reward);
+    game.Wait(3);
+  }
+
   static BoardLevelData& Row() { return const_cast<BoardLevelData&>(BoardHelper::GetCurrentBoardLevel()); }
 };
 
@@ -96,10 +104,7 @@ TEST_F(OrdersTest, ACardFollowsTheBarnAndATapPaysItOnce) {
   game.TapText("37");
   EXPECT_EQ(GetCurrency("gold"), 0);
 
-  WarehouseExtensions::AddToWarehouse("zu_wheat", 1);
-  game.Frames();
-  game.TapText("37");
-  game.Wait(3);
+  DeliverTheLastAndTap("zu_wheat", "37");
   EXPECT_EQ(GetCurrency("gold"), 37);
   EXPECT_EQ(GetCurrency("xp"), 1);
   EXPECT_EQ(WarehouseExtensions::CountInWarehouse("zu_tomato"), 4);
@@ -131,10 +136,7 @@ TEST_F(OrdersTest, AProductOrderIsFilledByATapOrLeadsToTheWorkshopThatMakesWhatI
   EXPECT_EQ(tapWhileShort(), "producer_popup");
   EXPECT_EQ(GetCurrency("gold"), 0);
 
-  WarehouseExtensions::AddToWarehouse("qm_product_bread", 1);
-  game.Frames();
-  game.TapText("230");
-  game.Wait(3);
+  DeliverTheLastAndTap("qm_product_bread", "230");
   EXPECT_EQ(GetCurrency("gold"), 230);
   EXPECT_EQ(WarehouseExtensions::CountInWarehouse("qm_product_bread"), 0);
   EXPECT_EQ(WarehouseExtensions::CountInWarehouse("zu_wheat"), 9);
