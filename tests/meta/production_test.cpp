@@ -55,6 +55,26 @@ TEST_F(ProductionTest, AProducerIsBuiltForGoldAndFinishedWhileAway) {
   EXPECT_FALSE(Bakery().hasBuild());
 }
 
+TEST_F(ProductionTest, TheFirstBuildIsFinishedForFreeAndTheNextForDiamonds) {
+  game.Console("player_level 10");
+  game.Console("add_currency gold 2800");
+  game.Wait(0.2);
+  Tap("Workshops/Open");
+  const double diamonds = GetCurrency("diamond");
+  for (const auto [producer, price] : {std::pair{"qm_bakery", "300"}, {"qm_kitchen", "2.5k"}}) {
+    SCOPED_TRACE(producer);
+    game.TapText(price);
+    game.Wait(1);
+    ASSERT_TRUE(ConfigManager::GetMetaEntity(producer)->hasBuild());
+    Tap("Finish");
+    EXPECT_TRUE(ConfigManager::GetMetaEntity(producer)->isEstablished());
+    EXPECT_FALSE(ConfigManager::GetMetaEntity(producer)->hasBuild());
+  }
+  EXPECT_EQ(GetCurrency("gold"), 0);
+  EXPECT_LT(GetCurrency("diamond"), diamonds);
+  EXPECT_GT(GetCurrency("diamond"), diamonds - 8);
+}
+
 TEST_F(ProductionTest, CraftsQueueUpToTheUsableSlotsAndShareTheTimeAway) {
   WarehouseExtensions::AddToWarehouse("zu_wheat", 36);
   OpenTheBakery();
