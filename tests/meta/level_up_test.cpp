@@ -85,6 +85,8 @@ TEST_F(LevelUpTest, TheSecondLevelIsReachedByHarvestingAndTappingOrders) {
   game.Wait(1);
   ASSERT_EQ(game.TopPopup(), "level_up_popup");
   EXPECT_TRUE(game.ShowsText("Carrot"));
+  EXPECT_EQ(GameCtx().boardEntity()->board().size, BoardHelper::GetBoardLevelData(2).size);
+  EXPECT_GT(BoardHelper::GetBoardLevelData(2).size.x, BoardHelper::GetBoardLevelData(1).size.x);
   game.TapText("Collect");
   game.Wait(3);
   EXPECT_EQ(game.TopPopup(), "");

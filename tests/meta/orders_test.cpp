@@ -38,6 +38,14 @@ class OrdersTest : public GameTest {
     return request;
   }
 
+  // The barn gets the one that was missing, and the card, which shows its reward, is tapped.
+  void DeliverTheLastAndTap(const std::string& id, std::string_view reward) {
+    WarehouseExtensions::AddToWarehouse(id, 1);
+    game.Frames();
+    game.TapText(reward);
+    game.Wait(3);
+  }
+
   static BoardLevelData& Row() { return const_cast<BoardLevelData&>(BoardHelper::GetCurrentBoardLevel()); }
 };
 
@@ -96,10 +104,7 @@ TEST_F(OrdersTest, ACardFollowsTheBarnAndATapPaysItOnce) {
   game.TapText("37");
   EXPECT_EQ(GetCurrency("gold"), 0);
 
-  WarehouseExtensions::AddToWarehouse("zu_wheat", 1);
-  game.Frames();
-  game.TapText("37");
-  game.Wait(3);
+  DeliverTheLastAndTap("zu_wheat", "37");
   EXPECT_EQ(GetCurrency("gold"), 37);
   EXPECT_EQ(GetCurrency("xp"), 1);
   EXPECT_EQ(WarehouseExtensions::CountInWarehouse("zu_tomato"), 4);
@@ -107,6 +112,36 @@ TEST_F(OrdersTest, ACardFollowsTheBarnAndATapPaysItOnce) {
   EXPECT_EQ(MetaCtx().plotEntity()->piece().value, 1);
   EXPECT_EQ(OpenOrders().Count(), 1);
   EXPECT_FALSE(game.ShowsText("3/3"));
+}
+
+TEST_F(OrdersTest, AProductOrderIsFilledByATapOrLeadsToTheWorkshopThatMakesWhatIsMissing) {
+  ClearOrders();
+  GameEntityRef order = Place({{"qm_product_bread", 2}}, 230, 1);
+  order->setPlant(false);
+  order->setProduct(true);
+  WarehouseExtensions::AddToWarehouse("qm_product_bread", 1);
+  WarehouseExtensions::AddToWarehouse("zu_wheat", 9);
+  game.Wait(1);
+  EXPECT_TRUE(game.ShowsText("1/2"));
+  const auto tapWhileShort = [&] {
+    game.TapText("230");
+    game.Wait(1);
+    const std::string popup = game.TopPopup();
+    game.Tap("Window/Close");
+    game.Wait(1);
+    return popup;
+  };
+  EXPECT_EQ(tapWhileShort(), "production_popup") << "the bakery is not built yet";
+  ConfigManager::GetMetaEntity("qm_bakery")->setEstablished(true);
+  EXPECT_EQ(tapWhileShort(), "producer_popup");
+  EXPECT_EQ(GetCurrency("gold"), 0);
+
+  DeliverTheLastAndTap("qm_product_bread", "230");
+  EXPECT_EQ(GetCurrency("gold"), 230);
+  EXPECT_EQ(WarehouseExtensions::CountInWarehouse("qm_product_bread"), 0);
+  EXPECT_EQ(WarehouseExtensions::CountInWarehouse("zu_wheat"), 9);
+  EXPECT_EQ(OpenOrders().Count(), 1);
+  EXPECT_EQ(game.TopPopup(), "");
 }
 
 TEST_F(OrdersTest, OfTwoOrdersForTheSameGoodsOnlyTheFirstIsPaid) {

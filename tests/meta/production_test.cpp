@@ -1,7 +1,9 @@
+#include "drive/sight.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/warehouse/warehouse_extensions.h"
+#include "screens/popups/production_popups.h"
 #include "support/game_test.h"
 
 namespace kivo {
@@ -53,6 +55,26 @@ TEST_F(ProductionTest, AProducerIsBuiltForGoldAndFinishedWhileAway) {
   EXPECT_FALSE(Bakery().hasBuild());
 }
 
+TEST_F(ProductionTest, TheFirstBuildIsFinishedForFreeAndTheNextForDiamonds) {
+  game.Console("player_level 10");
+  game.Console("add_currency gold 2800");
+  game.Wait(0.2);
+  Tap("Workshops/Open");
+  const double diamonds = GetCurrency("diamond");
+  for (const auto [producer, price] : {std::pair{"qm_bakery", "300"}, {"qm_kitchen", "2.5k"}}) {
+    SCOPED_TRACE(producer);
+    game.TapText(price);
+    game.Wait(1);
+    ASSERT_TRUE(ConfigManager::GetMetaEntity(producer)->hasBuild());
+    Tap("Finish");
+    EXPECT_TRUE(ConfigManager::GetMetaEntity(producer)->isEstablished());
+    EXPECT_FALSE(ConfigManager::GetMetaEntity(producer)->hasBuild());
+  }
+  EXPECT_EQ(GetCurrency("gold"), 0);
+  EXPECT_LT(GetCurrency("diamond"), diamonds);
+  EXPECT_GT(GetCurrency("diamond"), diamonds - 8);
+}
+
 TEST_F(ProductionTest, CraftsQueueUpToTheUsableSlotsAndShareTheTimeAway) {
   WarehouseExtensions::AddToWarehouse("zu_wheat", 36);
   OpenTheBakery();
@@ -89,6 +111,31 @@ TEST_F(ProductionTest, OnlyTheFirstSpeedUpIsFreeAndASlotIsPricedAtThePress) {
   Tap("BuySlot");
   EXPECT_FALSE(Bakery().purchasedSlots().list[2]);
   EXPECT_GE(GetCurrency("diamond"), 0);
+}
+
+TEST_F(ProductionTest, TheArrowsGoRoundTheBuiltProducersAndCloseTheBubblesOfTheLastOne) {
+  OpenTheBakery();
+  EXPECT_THROW(game.Tap("Right"), Error) << "one producer has no arrows";
+  game.Tap("Window/Close");
+  for (const char* id : {"qm_kitchen", "qm_jam_house"}) ConfigManager::GetMetaEntity(id)->setEstablished(true);
+  game.Wait(1);
+  Tap("Working/Open");
+  ASSERT_TRUE(game.ShowsText("Bakery  Lv 1"));
+
+  for (const char* arrow : {"Right", "Right", "Right", "Left"}) Tap(arrow);
+  EXPECT_TRUE(game.ShowsText("Jam House  Lv 1")) << "right wraps from the last, left from the first";
+  Tap("Left");
+  EXPECT_TRUE(game.ShowsText("Kitchen  Lv 1"));
+  EXPECT_TRUE(game.ShowsText("Tomato Soup"));
+
+  // The bubbles cover the arrows, so only a step that does not come from the finger can meet them open.
+  game.TapText("Tomato Soup");
+  game.Wait(0.2);
+  ASSERT_TRUE(game.ShowsText("Make"));
+  Sight::WithText("Make").at(0)->FindInParents<ProducerPopup>()->Reflection().FindAction("OnRightClick").Invoke();
+  game.Wait(0.2);
+  EXPECT_FALSE(game.ShowsText("Make"));
+  EXPECT_TRUE(game.ShowsText("Jam House  Lv 1"));
 }
 
 TEST_F(ProductionTest, ASavedProducerIsMadeToFitTheConfiguration) {
