@@ -4,7 +4,10 @@
 #include "engine/motion/tween.h"
 #include "engine/object/rect_transform.h"
 #include "engine/widgets/scroll_view.h"
+#include "entities/contexts.h"
 #include "frame/pools/list_controller.h"
+#include "frame/script/function_data.h"
+#include "frame/script/kivo_script.h"
 #include "frame/services/app_services.h"
 #include "frame/services/engine_host_service.h"
 #include "meta/farm/farm_extensions.h"
@@ -92,6 +95,8 @@ void MetaFarmSetInfoPopup::Describe(Class<MetaFarmSetInfoPopup>& c) {
   c.Field("listController", &MetaFarmSetInfoPopup::listController_);
   c.Field("rewardPopup", &MetaFarmSetInfoPopup::rewardPopup_);
   c.Property("IsLastReward", &MetaFarmSetInfoPopup::isLastReward_);
+  c.Property("ShownSetLevel", &MetaFarmSetInfoPopup::shownSetLevel_);
+  c.Property("Rewards", &MetaFarmSetInfoPopup::rewards_);
   c.Action("ClosePopup", &MetaFarmSetInfoPopup::ClosePopup);
 }
 
@@ -102,8 +107,18 @@ void MetaFarmSetInfoPopup::OnBeforeAppear() {
   ClosePopup();
 }
 
+// A run in the sandbox tells what the set pays without paying it.
 void MetaFarmSetInfoPopup::OpenPopup(int setLevel, const Object& row) {
   SetProperty(isLastReward_, setLevel == FarmExtensions::GetMaxSetLevel(), "IsLastReward");
+  FunctionData preview;
+  preview.isSandbox = true;
+  for (const ScriptFunction& reward : FarmExtensions::GetFarmSetEntity(setLevel).farmSetConfig().rewardFunctions)
+    reward->Execute(&preview);
+  rewards_.clear();
+  for (const auto& [id, amount] : preview.Currencies()) rewards_.emplace_back(id, std::make_shared<RewardData>(amount));
+  for (const auto& [id, pieces] : preview.Birds()) rewards_.emplace_back(id, std::make_shared<RewardData>(pieces));
+  shownSetLevel_ = setLevel;
+  OnPropertyChanged("ShownSetLevel", "Rewards");
   rewardPopup_->SetPosition(row.Position());
   rewardPopup_->Rectangle().SetAnchoredPosition(rewardPopup_->Rectangle().AnchoredPosition() - Vec2(0, 30));
   rewardPopup_->SetActive(true);

@@ -1,6 +1,7 @@
 // The map of plots, the welcome on a new plot, and the list of the farm's sets.
 #pragma once
 
+#include "ui/flying/reward_data.h"
 #include "ui/framework/ui_popup.h"
 
 namespace kivo {
@@ -50,6 +51,8 @@ class MetaFarmSetInfoPopup final : public UIPopup<> {
   Ref<ListController> listController_;
   Ref<Object> rewardPopup_;
   bool isLastReward_ = false;
+  int shownSetLevel_ = 0;
+  std::vector<RewardEntry> rewards_;  // what the set in the bubble pays
 };
 
 }  // namespace kivo

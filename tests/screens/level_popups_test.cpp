@@ -1,0 +1,58 @@
+#include "screens/popups/level_popups.h"
+
+#include "engine/text/text.h"
+#include "screens/economy_screens_fixture.h"
+#include "services/app/audio_service.h"
+
+namespace kivo {
+namespace {
+
+// None of these is in the interface scene, so each is made from its template here.
+class LevelPopupsTest : public EconomyScreensTest {
+ protected:
+  IUIPopup& Open(std::string_view name) {
+    auto& popup = Make(fmt::format(R"({{"name": "{0}", "use": "Prefabs/UI/Popups/{0}"}})", name), &control.Owner())
+                      .Get<IUIPopup>();
+    control.PopupLayer().Register(popup);
+    popup.Initialize(control);
+    control.ShowPopup(popup.ID());
+    Play(1);
+    return popup;
+  }
+
+  UIControlModule& control = *UIManager::GetModule<UIControlModule>();
+};
+
+TEST_F(LevelPopupsTest, EachClosesByItsButton) {
+  const std::pair<std::string_view, std::string_view> popups[] = {{"PreLevel", "Play"},
+                                                                  {"LevelPause", "Resume"},
+                                                                  {"LevelEnd", "Back"},
+                                                                  {"LevelComplete", "Continue"},
+                                                                  {"OutOfEnergy", "Wait"}};
+  for (const auto& [name, button] : popups) {
+    SCOPED_TRACE(name);
+    const IUIPopup& popup = Open(name);
+    Tap(fmt::format("{}/Window/Content/{}", name, button));
+    Play(1);
+    EXPECT_FALSE(popup.IsActive());
+  }
+}
+
+TEST_F(LevelPopupsTest, ThePauseSwitchesShowWhatTheyChange) {
+  AppServices::Audio().EnableMusic(true);
+  Open("LevelPause");
+  const auto isOn = [&] { return Named("Music/Switch/On").IsActive(); };
+  EXPECT_TRUE(isOn());
+  Tap("Music/Switch");
+  EXPECT_FALSE(AppServices::Audio().IsMusicEnabled());
+  EXPECT_FALSE(isOn());
+  EXPECT_TRUE(Named("Sounds/Switch/On").IsActive()) << "the sounds stay as they were";
+}
+
+TEST_F(LevelPopupsTest, TheEndOfALevelHasItsTitle) {
+  Open("LevelEnd");
+  EXPECT_EQ(Named("LevelEnd/Window/Header/Title").Get<Text>().GetText(), "Out of time");
+}
+
+}  // namespace
+}  // namespace kivo
