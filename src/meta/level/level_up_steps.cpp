@@ -1,11 +1,14 @@
 #include "meta/level/level_up_steps.h"
 
+#include <vector>
+
 #include "board/birds/bird_extensions.h"
 #include "board/boosters/booster_extensions.h"
 #include "board/field/board_extensions.h"
 #include "board/field/board_view.h"
 #include "engine/draw/image.h"
 #include "engine/motion/animator.h"
+#include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/constants.h"
 #include "frame/services/game_services.h"
@@ -70,6 +73,26 @@ void Introduce(const Introduction& introduction) {
   introduction.event.SendEvent();
 }
 
+// What `level` unlocks, in the order of introduction, and what is still to be introduced of it.
+std::vector<Introduction> DueIntroductions(int level) {
+  const Introduction introductions[] = {
+      {"seed_rain_booster", BoosterHelper::GetSeedRainUnlockLevel(), TutorialEvents::SeedRainReady, "seed_rain"},
+      {"rich_plants_booster", BoosterHelper::GetRichPlantsUnlockLevel(), TutorialEvents::RichPlantsReady,
+       "rich_plants"},
+      {"lucky_seed_booster", BoosterHelper::GetLuckySeedUnlockLevel(), TutorialEvents::LuckySeedReady, "lucky_seed"},
+      {"bird_purchase", BirdExtensions::GetBirdUnlockLevel(), TutorialEvents::BirdUnlocked},
+      {"production_upgrade", level, TutorialEvents::GoldsEarned},  // any level may bring the gold for it
+      {"bird_purchase", ShopExtensions::GetUnlockLevel(), TutorialEvents::ShopUnlocked},
+  };
+  std::vector<Introduction> due;
+  if (!WorldHelper::IsDefaultWorld()) return due;
+  for (const Introduction& introduction : introductions) {
+    if (introduction.level == level && !GameServices::Tutorial().IsFlowCompleted(introduction.flow))
+      due.push_back(introduction);
+  }
+  return due;
+}
+
 }  // namespace
 
 void QueueNewPlant(const std::string& plantId) {
@@ -82,20 +105,12 @@ void QueueLandExtension(int fromLevel) {
 }
 
 void TutorialCheck(int level) {
-  if (!WorldHelper::IsDefaultWorld()) return;
-  const Introduction introductions[] = {
-      {"seed_rain_booster", BoosterHelper::GetSeedRainUnlockLevel(), TutorialEvents::SeedRainReady, "seed_rain"},
-      {"rich_plants_booster", BoosterHelper::GetRichPlantsUnlockLevel(), TutorialEvents::RichPlantsReady,
-       "rich_plants"},
-      {"lucky_seed_booster", BoosterHelper::GetLuckySeedUnlockLevel(), TutorialEvents::LuckySeedReady, "lucky_seed"},
-      {"bird_purchase", BirdExtensions::GetBirdUnlockLevel(), TutorialEvents::BirdUnlocked},
-      {"production_upgrade", level, TutorialEvents::GoldsEarned},  // any level may bring the gold for it
-      {"bird_purchase", ShopExtensions::GetUnlockLevel(), TutorialEvents::ShopUnlocked},
-  };
-  for (const Introduction& introduction : introductions) {
-    if (introduction.level == level && !GameServices::Tutorial().IsFlowCompleted(introduction.flow))
-      Queue([introduction] { Introduce(introduction); });
-  }
+  for (const Introduction& introduction : DueIntroductions(level)) Queue([introduction] { Introduce(introduction); });
+}
+
+void QueueMissedIntroductions() {
+  for (const Introduction& introduction : DueIntroductions(MetaCtx().playerLevel().currentLevel))
+    Queue([event = introduction.event] { event.SendEvent(); });
 }
 
 void QueueButterflyCheck() { Queue(ButterflyEventHelper::CreateFirstEventIfUnlocked); }

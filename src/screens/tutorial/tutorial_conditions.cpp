@@ -2,6 +2,7 @@
 
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
+#include "frame/constants.h"
 #include "frame/services/game_services.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/level/player_level_extensions.h"
@@ -16,6 +17,16 @@ int CurrentLevel() { return MetaCtx().playerLevel().currentLevel; }
 
 bool Affords(const std::string& currencyId, double amount) {
   return ConfigManager::GetMetaEntity(currencyId) && CurrencyExtensions::CanAfford(currencyId, amount);
+}
+
+// The bird in the chest of the second key that the levels of the farm give: the first one to choose between two.
+std::string SecondPromisedBird() {
+  int promised = 0;
+  for (const PlayerLevelData& row :
+       PlayerLevelHelper::GetPlayerLevelConfig(Constants::World::DEFAULT_WORLD).playerLevelConfig().levels) {
+    if (!row.birdReward.empty() && ++promised == 2) return row.birdReward;
+  }
+  return "";
 }
 
 }  // namespace
@@ -55,7 +66,7 @@ bool HasSwitchBird() {
   const MetaGroup owned = MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Bird).NoneOf(MetaMatcher::Locked));
   const MetaGroup fresh =
       MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Bird, MetaMatcher::NewBird).NoneOf(MetaMatcher::Locked));
-  return owned.Count() == 2 && fresh.Count() == 1 && fresh.First()->uniqueId().id == "common_bird_2_farm1";
+  return owned.Count() == 2 && fresh.Count() == 1 && fresh.First()->uniqueId().id == SecondPromisedBird();
 }
 
 // A level-up that is due comes first, unless this is the last plot.

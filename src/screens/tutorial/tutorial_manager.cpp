@@ -1,4 +1,6 @@
+#include "frame/services/game_services.h"
 #include "frame/startup/init.h"
+#include "meta/level/level_up_steps.h"
 #include "screens/tutorial/tutorial_events.h"
 #include "screens/tutorial/tutorial_service.h"
 #include "shop/actions/actions.h"
@@ -27,12 +29,16 @@ void TutorialManager::OnInit() {
 void TutorialManager::GameStarted() {
   UIPopupLayer::OnPopupOpen().Connect(*this, Relay(TutorialEvents::PopupOpened));
   UIPopupLayer::OnPopupClose().Connect(*this, Relay(TutorialEvents::PopupClosed));
+  GameServices::Tutorial().FlowEnded.Connect(*this,
+                                             [](const FlowEventArgs&) { LevelUpSteps::QueueMissedIntroductions(); });
+  LevelUpSteps::QueueMissedIntroductions();
 }
 
 void TutorialManager::OnDestroy() {
   Init::InitializationCompleted().Disconnect(*this);
   UIPopupLayer::OnPopupOpen().Disconnect(*this);
   UIPopupLayer::OnPopupClose().Disconnect(*this);
+  if (auto* tutorial = GameServices::FindService<TutorialService>()) tutorial->FlowEnded.Disconnect(*this);
   AbstractService::OnDestroy();
 }
 

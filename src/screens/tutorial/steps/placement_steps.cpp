@@ -6,6 +6,7 @@
 #include "entities/contexts.h"
 #include "frame/services/app_services.h"
 #include "frame/services/engine_host_service.h"
+#include "screens/tutorial/highlight_module.h"
 #include "ui/framework/ui_control_module.h"
 #include "ui/framework/ui_target_module.h"
 
@@ -26,10 +27,17 @@ template class EntityFollower<Followed::EventItem>;
 
 void UIFollower::Describe(Class<UIFollower>& c) { c.Field("id", &UIFollower::id_); }
 
+// A highlighter serves as a target too: the cards that lists and popups make at run time carry only those.
 void UIFollower::OnLateUpdate() {
   const UITargetModule* const targets = UIManager::FindModule<UITargetModule>();
-  if (const Object* target = targets ? targets->GetTransform(id_) : nullptr)
-    Owner().SetPosition(Vec2(target->Position()));
+  const Object* target = targets ? targets->GetTransform(id_) : nullptr;
+  if (const HighlightModule* highlights = target ? nullptr : UIManager::FindModule<HighlightModule>()) {
+    if (const UIHighlighter* highlighter = highlights->FindHighlighter(id_)) target = &highlighter->Owner();
+  }
+  if (target) Owner().SetPosition(Vec2(target->Position()));
+  // A hand that points at nothing misleads: it waits while its target is hidden, as in a closed panel.
+  const bool shown = !target || target->IsActiveInHierarchy();
+  for (Object* child : Owner().Children()) child->SetActive(shown);
 }
 
 void OrderHighlighter::Enter(const std::string&) {

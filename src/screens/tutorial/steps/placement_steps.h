@@ -18,7 +18,7 @@ using BirdFollower = EntityFollower<Followed::Bird>;
 using BuildingFollower = EntityFollower<Followed::Building>;
 using EventItemFollower = EntityFollower<Followed::EventItem>;
 
-// Stays on an interface target, while there is one.
+// Stays on an interface target or highlighter, while there is one, and hides what it holds while that is hidden.
 class UIFollower final : public Component {
  public:
   static void Describe(Class<UIFollower>& c);
