@@ -136,6 +136,29 @@ TEST_F(InGameEventTest, CollectingWhileStillAbroadLeavesNoRecordsOfTheWorld) {
   EXPECT_FALSE(GameServices::Save().LoadBoard("xmas_world"));
 }
 
+TEST_F(InGameEventTest, AWinterLeftUncollectedGivesTheNextOneNoHeadStart) {
+  PassDays(4);
+  WorldHelper::EnterWorld("xmas_world");
+  WaitForWorld("xmas_world");
+  MetaCtx().ReplacePlayerLevel(3);
+  PassDays(31);
+  WaitForWorld("default_world");
+  ASSERT_EQ(StatusNow(), Status::Ended);
+
+  PassDays(334);
+  ASSERT_EQ(Event("qm_event_yearly_xmas_2027").inGameEventStatus().value, Status::Started);
+  WorldHelper::EnterWorld("xmas_world");
+  WaitForWorld("xmas_world");
+  EXPECT_EQ(MetaCtx().playerLevel().currentLevel, 1);
+
+  WorldHelper::EnterWorld("default_world");
+  WaitForWorld("default_world");
+  const double gold = GetCurrency("gold");
+  Event().setDisableInGameEvent(true);
+  game.Wait(0.5);
+  EXPECT_EQ(GetCurrency("gold"), gold + 1000);  // the old winter still pays what was reached in it
+}
+
 TEST_F(InGameEventTest, AnEventMissedAfterItsAnnouncementClosesQuietlyAndTheConsoleRevivesIt) {
   PassDays(2);
   PassDays(40);

@@ -45,9 +45,13 @@ FunctionData PayOut(const MetaEntity& event) {
   return paid;
 }
 
-void ClearWorld(const std::string& worldId) {
+void ForgetWorld(const std::string& worldId) {
   AppServices::Persistence().Remove(SaveService::BoardKey(worldId));
   AppServices::Persistence().Remove(SaveService::WorldKey(worldId));
+}
+
+void ClearWorld(const std::string& worldId) {
+  ForgetWorld(worldId);
   for (const std::string& plant : WorldHelper::GetWorldConfigEntity(worldId).worldConfig().plants)
     MetaCtx().warehouse().plants.Erase(plant);
   MetaCtx().warehouseEntity()->NotifyWarehouseChanged();
@@ -89,9 +93,17 @@ void StartInGameEventSystem::Tick(MetaEntity& event, DateTime now) {
   if (now >= metrics.expireDate)
     event.setDisableInGameEvent(true);
   else if (now >= metrics.startDate)
-    MoveOn(event, Status::Started, "started");
+    Start(event);
   else
     Tease(event.uniqueId().id);
+}
+
+// A world that an earlier event left uncollected still holds that event's progress, which this one must not inherit.
+void StartInGameEventSystem::Start(MetaEntity& event) {
+  const std::string& worldId = GetConfig(event.uniqueId().id).worldId;
+  const bool isInUse = MetaCtx().world().id == worldId || !worldSwitches_.Empty() || IsWorldTakenOver(event);
+  if (!isInUse) ForgetWorld(worldId);
+  MoveOn(event, Status::Started, "started");
 }
 
 void StartInGameEventSystem::Tease(const std::string& eventId) {

@@ -48,12 +48,16 @@ class EnableInGameEventSystem final : public InGameEventClockSystem {
 class StartInGameEventSystem final : public InGameEventClockSystem {
  public:
   explicit StartInGameEventSystem(Contexts& contexts)
-      : InGameEventClockSystem(contexts, InGameEventStatus::NotStarted) {}
+      : InGameEventClockSystem(contexts, InGameEventStatus::NotStarted),
+        worldSwitches_(
+            contexts.meta().GetGroup(MetaMatcher::AnyOf(MetaMatcher::SwitchWorld, MetaMatcher::EnterWorld))) {}
 
  private:
   void Tick(MetaEntity& event, DateTime now) override;
+  void Start(MetaEntity& event);
   void Tease(const std::string& eventId);
 
+  MetaGroup worldSwitches_;
   bool hasWaited_ = false;  // the first quiet tick passes, to let the screen settle
 };
 
