@@ -1,6 +1,7 @@
 #include "screens/popups/farm_popups.h"
 
 #include "entities/contexts.h"
+#include "frame/util/random_utils.h"
 #include "meta/currency/currency_extensions.h"
 #include "screens/popups/ui_views.h"
 #include "support/game_test.h"
@@ -49,11 +50,13 @@ TEST_F(FarmPopupsTest, ASetsBubbleShowsWhatItPaysWithoutPayingIt) {
   game.Wait(0.6);
   const double gold = CurrencyExtensions::GetCurrency("gold");
   const double diamonds = CurrencyExtensions::GetCurrency("diamond");
+  RandomGenerator draws = RandomUtils::Random();
   game.TapText("Set 4");
   game.Wait(0.3);
   for (const char* shown : {"Finish set 4 for:", "6.0k", "25", "Rare"}) EXPECT_TRUE(game.ShowsText(shown)) << shown;
   EXPECT_EQ(CurrencyExtensions::GetCurrency("gold"), gold);
   EXPECT_EQ(CurrencyExtensions::GetCurrency("diamond"), diamonds);
+  EXPECT_EQ(RandomUtils::Random().Next(), draws.Next()) << "the bird is drawn aside from the game's draws";
 }
 
 TEST(FarmsPopupTest, TheMapScrollsToThePlotsPlace) {

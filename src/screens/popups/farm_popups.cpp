@@ -19,6 +19,7 @@
 #include "meta/plot/plot_view_models.h"
 #include "screens/popups/ui_views.h"
 #include "shop/actions/actions.h"
+#include "shop/rewards/reward_preview.h"
 #include "ui/framework/ui_control_module.h"
 
 namespace kivo {
@@ -113,13 +114,13 @@ void MetaFarmSetInfoPopup::OnBeforeAppear() {
   ClosePopup();
 }
 
-// A run in the sandbox tells what the set pays without paying it.
+// A run in the sandbox tells what the set pays without paying it, and leaves the game's draws as they were.
 void MetaFarmSetInfoPopup::OpenPopup(int setLevel, const Object& row) {
   SetProperty(isLastReward_, setLevel == FarmExtensions::GetMaxSetLevel(), "IsLastReward");
   FunctionData preview;
   preview.isSandbox = true;
   for (const ScriptFunction& reward : FarmExtensions::GetFarmSetEntity(setLevel).farmSetConfig().rewardFunctions)
-    reward->Execute(&preview);
+    ExecuteRepeatably(*reward, preview, setLevel);
   rewards_.clear();
   for (const auto& [id, amount] : preview.Currencies()) rewards_.emplace_back(id, std::make_shared<RewardData>(amount));
   birdPieces_ = 0;
