@@ -18,6 +18,14 @@ constexpr const char* kWinter = "xmas_world";
 
 using Records = std::map<std::string, Json>;
 
+// The release build ends the game in every frame of the trip; under the sanitizers, which look for other faults and
+// run many times slower, every fifth frame will do.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kFrameStep = 5;
+#else
+constexpr int kFrameStep = 1;
+#endif
+
 // The parts of a record that are the same in memory and on disk: the stamp is added on writing.
 Json Unstamped(Json record) {
   record.Erase("appVersion");
@@ -150,7 +158,7 @@ TEST_F(WorldTripTest, AWorldChangeAndTheWayBackLoseNothingWhicheverFrameTheGameE
   EXPECT_GE(warehouse.At("zu_wheat").AsInteger(), 30);
   EXPECT_EQ(warehouse.At("qm_product_bread").AsInteger(), 2);
 
-  for (int lastFrame = 0; lastFrame <= framesThereAndBack; ++lastFrame) {
+  for (int lastFrame = 0; lastFrame <= framesThereAndBack; lastFrame += kFrameStep) {
     SCOPED_TRACE(lastFrame);
     game.Launch();
     game.Start();
@@ -165,7 +173,7 @@ TEST_F(WorldTripTest, AWorldChangeAndTheWayBackLoseNothingWhicheverFrameTheGameE
 TEST_F(WorldTripTest, AGameKilledInAnyFrameOfTheTripLeavesRecordsThatAgree) {
   int framesThereAndBack = 0;
   TripAndQuit(0, &framesThereAndBack);
-  for (int lastFrame = 0; lastFrame <= framesThereAndBack; ++lastFrame) {
+  for (int lastFrame = 0; lastFrame <= framesThereAndBack; lastFrame += kFrameStep) {
     SCOPED_TRACE(lastFrame);
     game.Launch();
     game.Start();
