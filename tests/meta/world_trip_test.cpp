@@ -63,8 +63,8 @@ bool IsChanging() {
          !GameCtx().hasLevelSession();
 }
 
-// A real board with something of everything that a world or the worlds together keep, started from the pointer's
-// side where it counts: a bird that flies, plants that grow, a producer at work, stock, products and a plot piece.
+// A real board with something of everything that a world or the worlds together keep: a bird that flies, plants that
+// grow, a workshop at work, stock with products in it, and a plot piece.
 class WorldTripTest : public GameTest {
  protected:
   void SetUp() override {
