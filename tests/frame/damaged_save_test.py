@@ -43,6 +43,12 @@ def rewrite(folder, key, change):
     database.close()
 
 
+def put(folder, key, text):
+    with sqlite3.connect(folder / "gameDB") as database:
+        database.execute("INSERT OR REPLACE INTO DatabaseItem (Key, Data) VALUES (?, ?)", (key, text))
+    database.close()
+
+
 def of(record, field, id_):
     return next(entry for entry in record[field] if entry.get("UniqueId", {}).get("id") == id_)
 
@@ -86,6 +92,10 @@ CASES = [
     ("the file cut to a tenth", truncate(0.1), REFUSES, "gameDB"),
     ("an empty file", truncate(0), PLAYS, None),
     ("a record that is not JSON", lambda f: rewrite(f, "meta_data", lambda r: '{"currencies": ['), REFUSES, "meta_data"),
+    ("a tutorial record that is not JSON", lambda f: put(f, "tutorial", "{"), REFUSES, "tutorial"),
+    ("a core record that is not JSON", lambda f: rewrite(f, "core_persistence", lambda r: "{"), REFUSES, "core_persistence"),
+    ("a core value of the wrong type", lambda f: rewrite(f, "core_persistence", lambda r: r.update(is_accepted="7")),
+     REFUSES, "is_accepted"),
     ("a record that is empty", lambda f: rewrite(f, "default_world_world_data", lambda r: ""), PLAYS, None),
     ("a balance that is a text", meta(setter([GOLD, "Currency", "amount"], "lots")), REFUSES, "meta_data"),
     ("a level that is a list", world(setter(["playerLevel"], [6])), REFUSES, "world_data"),
