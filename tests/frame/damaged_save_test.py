@@ -117,6 +117,8 @@ CASES = [
     ("a huge bird level", meta(setter([BLUEBIRD, "Level", "value"], 2**31 - 1)), PLAYS, None),
     ("a huge stock", world(setter(["warehouse", "zu_wheat"], 2**31 - 1)), PLAYS, None),
     ("a date far ahead", meta(setter(["date"], "9999-12-31T23:59:59Z")), PLAYS, None),
+    ("a date far back", meta(setter(["date"], "0001-01-01T00:00:00Z")), PLAYS, None),
+    ("a board date far back", board(setter(["date"], "0001-01-01T00:00:00Z")), PLAYS, None),
     ("a retired plant on the board", board(lambda r: [o["ConfigId"].update(id="retired") for o in r["objects"]]), PLAYS, None),
     ("a retired plant in the barn", world(setter(["warehouse", "retired"], 5)), PLAYS, None),
     ("a retired plant in the world", world(setter([WHEAT, "UniqueId", "id"], "retired")), PLAYS, None),
