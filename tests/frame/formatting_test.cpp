@@ -56,6 +56,7 @@ TEST(NumberExtensions, ScalesAndRoundsHalvesAwayFromZero) {
   EXPECT_EQ(FormatString(2'000'000'000), "2.0b");
   EXPECT_EQ(FormatString(0.5, true), "0.5%");
   EXPECT_EQ(FormatString(1, true), "0.0%");
+  EXPECT_EQ(NumberExtensions::Grouped(1e300, 2).substr(0, 9), "1,000,000");
 }
 
 TEST(ColorUtils, ParsesStrictly) {

@@ -99,6 +99,12 @@ TEST_F(SaveTest, ASaveFollowsChangesOfTheConfiguration) {
   EXPECT_FALSE(HasMetaEntity("retired"));
   for (const char* id : {"energy", "robin", "well", "bakery", "fair"}) EXPECT_TRUE(HasMetaEntity(id)) << id;
 
+  record.currencies = {Json::Parse(R"({"UniqueId": {"id": "energy"}, "Currency": null})")};
+  record.birds = {Json::Parse(R"({"UniqueId": {"id": "robin"}, "Level": {"value": 3}})")};
+  Reload(record);
+  EXPECT_EQ(GetMetaEntity("energy")->currency().amount, 5);
+  EXPECT_TRUE(GetMetaEntity("robin")->isBird() && GetMetaEntity("robin")->isLocked());
+
   record.birds = {Json::Parse(R"({"Level": {"value": "high"}})")};
   EXPECT_THAT([&] { Reload(record); }, ThrowsMessage<Error>(HasSubstr("'meta_data' cannot be read: Level")));
 }

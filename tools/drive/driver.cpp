@@ -42,6 +42,7 @@ void Driver::Launch() {
   engine_ = std::make_unique<Engine>(options);
   Watch();
   LaunchGame();
+  ThrowIfErrors();  // such as a save that cannot be opened
 }
 
 void Driver::Watch() {
@@ -112,6 +113,7 @@ void Driver::Frames(int count) {
 
 void Driver::WaitUntil(std::string_view what, const std::function<bool()>& holds, double atMostSeconds) {
   for (int left = RoundToInt(atMostSeconds / kFrame); !holds(); --left, Frames()) {
+    if (GetEngine().IsQuitRequested()) throw Error("The game ended while waiting for {}", what);
     if (left <= 0) throw Error("Waited {} s in vain for {}", atMostSeconds, what);
   }
 }

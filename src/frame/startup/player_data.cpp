@@ -16,10 +16,12 @@ std::vector<MetaEntityRef> Restore(const SavedEntities& saved) {
                       [&] { return EntitySerializationExtensions::DeserializeGroup(MetaCtx(), *saved); });
 }
 
-void RestoreConfigured(const SavedEntities& saved) {
+// An entry whose configuration is gone is dropped. So is one that lost what makes it one of its kind, such as a
+// currency its amount: the configuration then gives it afresh.
+void RestoreConfigured(const SavedEntities& saved, const Matcher<MetaEntity>& kind) {
   for (MetaEntity& entity : Restore(saved)) {
     const std::string& id = WithinRecord(SaveService::kMetaKey, [&] { return entity.uniqueId().id; });
-    if (!ConfigManager::HasConfig(id)) entity.Destroy();
+    if (!ConfigManager::HasConfig(id) || !entity.HasComponent(kind.Index())) entity.Destroy();
   }
 }
 
@@ -57,7 +59,7 @@ void InitializeCurrency(MetaEntity& currency) {
 }
 
 void InitializeCurrencies(const MetaSaveData& saved) {
-  RestoreConfigured(saved.currencies);
+  RestoreConfigured(saved.currencies, MetaMatcher::Currency);
   for (const ConfigEntity& config : Unsaved(ConfigMatcher::CurrencyConfig)) {
     MetaEntity& currency = MetaCtx().CreateEntity();
     currency.AddUniqueId(config.uniqueId().id);
@@ -85,7 +87,7 @@ void InitializeBoosters(const MetaSaveData& saved) {
 }
 
 void InitializeBirds(const MetaSaveData& saved) {
-  RestoreConfigured(saved.birds);
+  RestoreConfigured(saved.birds, MetaMatcher::Bird);
   Restore(saved.sleepTracker);
   if (!MetaCtx().hasBirdsSleepTimer()) MetaCtx().SetBirdsSleepTimer(0).AddBirdsSleepState(SleepState::DEACTIVE);
   for (const ConfigEntity& config : Unsaved(ConfigMatcher::BirdConfig)) {
@@ -105,7 +107,7 @@ void InitializeFarms(const MetaSaveData& saved) {
     farm.AddSetLevel(1);
     farm.AddPiece(0);
   }
-  RestoreConfigured(saved.buildings);
+  RestoreConfigured(saved.buildings, MetaMatcher::Building);
   const ConfigEntityRef config = ConfigOfLevel(ConfigMatcher::FarmConfig, MetaCtx().farmEntity()->level().value);
   for (const std::string& id : config->farmConfig().buildings) {
     if (!ConfigManager::HasMetaEntity(id)) CreateAtLevelOne(id).setBuilding(true);
@@ -121,7 +123,7 @@ void InitializePlots(const MetaSaveData& saved) {
 }
 
 void InitializeProducers(const MetaSaveData& saved) {
-  RestoreConfigured(saved.producers);
+  RestoreConfigured(saved.producers, MetaMatcher::Producer);
   for (MetaEntity& producer : MetaCtx().GetGroup(MetaMatcher::Producer)) ProductionExtensions::RepairRestored(producer);
   for (const ConfigEntity& config : Unsaved(ConfigMatcher::ProducerConfig)) {
     MetaEntity& producer = CreateAtLevelOne(config.uniqueId().id);
@@ -139,7 +141,7 @@ EventMetricsData FirstMetrics(const InGameEventConfigComponent& config) {
 }
 
 void InitializeInGameEvents(const MetaSaveData& saved) {
-  RestoreConfigured(saved.inGameEvents);
+  RestoreConfigured(saved.inGameEvents, MetaMatcher::InGameEvent);
   for (const ConfigEntity& entry : Unsaved(ConfigMatcher::InGameEventConfig)) {
     const std::string& id = entry.uniqueId().id;
     const InGameEventConfigComponent& config = entry.inGameEventConfig();

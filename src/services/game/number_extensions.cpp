@@ -41,7 +41,8 @@ double Clamp(double val, double min, double max) {
 std::string Grouped(double val, int decimals) {
   if (!std::isfinite(val)) return fmt::format("{}", val);
   const double unit = std::pow(10.0, decimals);
-  const double rounded = std::round(val * unit) / unit;
+  // Beyond 2^53 a double holds no fractions to round, and scaling it up could overflow to infinity.
+  const double rounded = std::abs(val) < 0x1p53 ? std::round(val * unit) / unit : val;
   std::string text = fmt::format("{:.{}f}", std::abs(rounded), decimals);
   for (size_t end = decimals > 0 ? text.find('.') : text.size(); end > 3; end -= 3) text.insert(end - 3, ",");
   return rounded < 0 ? '-' + text : text;

@@ -55,8 +55,10 @@ std::string BuildNewFunction(const AbstractKivoScriptFunction& function, const C
   if (const auto* add = dynamic_cast<const AddCurrencyKivoScriptFunction*>(&function)) {
     const std::string currency = add->currency.GetValue(nullptr);
     const double amount = add->amount.GetValue(nullptr);
-    return fmt::format(R"(#AddCurrency(currency: "{}", amount: {}))", currency,
-                       currency == GOLD ? std::trunc(GetGoldRewardAmount(config, amount)) : amount);
+    // Saturated, since far beyond the last level the power overflows, and "inf" is no script.
+    return fmt::format(
+        R"(#AddCurrency(currency: "{}", amount: {}))", currency,
+        currency == GOLD ? static_cast<double>(SaturateCast<int64_t>(GetGoldRewardAmount(config, amount))) : amount);
   }
   if (const auto* add = dynamic_cast<const AddBirdKivoScriptFuntion*>(&function)) {
     const std::string named = add->bird.GetValue(nullptr);

@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""Damages a saved game in many ways and plays on it: damaged_save_test.py PATH-OF-KIVO-DRIVE [CASE...].
+
+Each damage must give either a game that plays on, or one clear error at the start, after which the file is as it
+was. The game never crashes or hangs, and it never overwrites a save that it could not read.
+"""
+import json
+import os
+import resource
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+MAKE_SAVE = "start\nconsole player_level 6\nconsole unlock_bird qm_bird_bluebird\nplay 60\n"
+PLAY_ON = "start\nplay 30\n"
+SECONDS_BEFORE_HANG = 300
+FULL_DISK_BYTES = 4096  # what a file may grow to: the save can be read, but hardly a page of it written
+
+PLAYS = "plays"        # starts, plays and saves
+REFUSES = "refuses"    # one clear error at the start, and the file untouched
+CANNOT_SAVE = "cannot save"  # plays until its first save fails, and the file still holds the save before it
+
+
+def records(folder):
+    with sqlite3.connect(folder / "gameDB") as database:
+        found = {key: json.loads(data) for key, data in database.execute("SELECT Key, Data FROM DatabaseItem")}
+    database.close()
+    return found
+
+
+def rewrite(folder, key, change):
+    """Applies `change` to the record's JSON; what it returns, when not None, replaces the record's text."""
+    with sqlite3.connect(folder / "gameDB") as database:
+        (text,) = database.execute("SELECT Data FROM DatabaseItem WHERE Key = ?", (key,)).fetchone()
+        record = json.loads(text)
+        replaced = change(record)
+        text = replaced if isinstance(replaced, str) else json.dumps(record)
+        database.execute("UPDATE DatabaseItem SET Data = ? WHERE Key = ?", (text, key))
+    database.close()
+
+
+def put(folder, key, text):
+    with sqlite3.connect(folder / "gameDB") as database:
+        database.execute("INSERT OR REPLACE INTO DatabaseItem (Key, Data) VALUES (?, ?)", (key, text))
+    database.close()
+
+
+def of(record, field, id_):
+    return next(entry for entry in record[field] if entry.get("UniqueId", {}).get("id") == id_)
+
+
+def meta(change):
+    return lambda folder: rewrite(folder, "meta_data", change)
+
+
+def world(change):
+    return lambda folder: rewrite(folder, "default_world_world_data", change)
+
+
+def board(change):
+    return lambda folder: rewrite(folder, "default_world_board_data", change)
+
+
+def truncate(fraction):
+    def damage(folder):
+        data = (folder / "gameDB").read_bytes()
+        (folder / "gameDB").write_bytes(data[:int(len(data) * fraction)])
+    return damage
+
+
+def setter(path, value):
+    """Sets record[a][b]... = value, where a step that is a text starting with '#' finds an entry by its id."""
+    def change(record):
+        target = record
+        for step in path[:-1]:
+            target = of(target, *step[1:].split(":")) if isinstance(step, str) and step.startswith("#") else target[step]
+        target[path[-1]] = value
+    return change
+
+
+GOLD = "#currencies:gold"
+BLUEBIRD = "#birds:qm_bird_bluebird"
+WHEAT = "#plants:zu_wheat"
+
+# name, damage, outcome, what the one error must name
+CASES = [
+    ("the file cut in half", truncate(0.5), REFUSES, "gameDB"),
+    ("the file cut to a tenth", truncate(0.1), REFUSES, "gameDB"),
+    ("an empty file", truncate(0), PLAYS, None),
+    ("a record that is not JSON", lambda f: rewrite(f, "meta_data", lambda r: '{"currencies": ['), REFUSES, "meta_data"),
+    ("a tutorial record that is not JSON", lambda f: put(f, "tutorial", "{"), REFUSES, "tutorial"),
+    ("a core record that is not JSON", lambda f: rewrite(f, "core_persistence", lambda r: "{"), REFUSES, "core_persistence"),
+    ("a core value of the wrong type", lambda f: rewrite(f, "core_persistence", lambda r: r.update(is_accepted="7")),
+     REFUSES, "is_accepted"),
+    ("a record that is empty", lambda f: rewrite(f, "default_world_world_data", lambda r: ""), PLAYS, None),
+    ("a balance that is a text", meta(setter([GOLD, "Currency", "amount"], "lots")), REFUSES, "meta_data"),
+    ("a level that is a list", world(setter(["playerLevel"], [6])), REFUSES, "world_data"),
+    ("a stock that is a text", world(setter(["warehouse", "zu_wheat"], "ten")), REFUSES, "world_data"),
+    ("a board that is an object", board(setter(["objects"], {"a": 1})), REFUSES, "board_data"),
+    ("the whole record null", lambda f: rewrite(f, "meta_data", lambda r: "null"), PLAYS, None),
+    ("lists null", meta(lambda r: r.update(currencies=None, birds=None, producers=None, shopData=None)), PLAYS, None),
+    ("a component null", meta(setter([GOLD, "Currency"], None)), PLAYS, None),
+    ("a level that is null", world(setter(["playerLevel"], None)), REFUSES, "world_data"),
+    ("a stock list null", world(setter(["warehouse"], None)), PLAYS, None),
+    ("board entries null", board(lambda r: r.update(objects=[None, {}], activeOrders=None)), REFUSES, "board_data"),
+    ("a huge balance", meta(setter([GOLD, "Currency", "amount"], 1e308)), PLAYS, None),
+    ("a balance beyond a double", lambda f: rewrite(f, "meta_data", lambda r: json.dumps(r).replace(
+        '"amount": ' + str(of(r, "currencies", "gold")["Currency"]["amount"]), '"amount": 1e999', 1)), REFUSES,
+     "meta_data"),
+    ("a huge player level", world(setter(["playerLevel"], 2**31 - 1)), PLAYS, None),
+    ("a level beyond an int", world(setter(["playerLevel"], 2**64)), REFUSES, "world_data"),
+    ("a huge plant level", world(setter([WHEAT, "Level", "value"], 2**31 - 1)), PLAYS, None),
+    ("a huge bird level", meta(setter([BLUEBIRD, "Level", "value"], 2**31 - 1)), PLAYS, None),
+    ("a huge stock", world(setter(["warehouse", "zu_wheat"], 2**31 - 1)), PLAYS, None),
+    ("a date far ahead", meta(setter(["date"], "9999-12-31T23:59:59Z")), PLAYS, None),
+    ("a date far back", meta(setter(["date"], "0001-01-01T00:00:00Z")), PLAYS, None),
+    ("a board date far back", board(setter(["date"], "0001-01-01T00:00:00Z")), PLAYS, None),
+    ("a retired plant on the board", board(lambda r: [o["ConfigId"].update(id="retired") for o in r["objects"]]), PLAYS, None),
+    ("a retired plant in the barn", world(setter(["warehouse", "retired"], 5)), PLAYS, None),
+    ("a retired plant in the world", world(setter([WHEAT, "UniqueId", "id"], "retired")), PLAYS, None),
+    ("a retired bird", meta(setter([BLUEBIRD, "UniqueId", "id"], "retired")), PLAYS, None),
+    ("an order for a retired plant", board(lambda r: r["activeOrders"][0]["Order"].update(requirements={"retired": 3})), PLAYS, None),
+    ("a retired world", lambda f: rename_world(f, "retired_world"), PLAYS, None),
+    ("a read-only folder", None, REFUSES, "cannot be written to"),
+    ("a full disk", None, CANNOT_SAVE, "The save file"),
+]
+
+
+def rename_world(folder, name):
+    for suffix in ("_world_data", "_board_data"):
+        with sqlite3.connect(folder / "gameDB") as database:
+            database.execute("UPDATE DatabaseItem SET Key = ? WHERE Key = ?", (name + suffix, "default_world" + suffix))
+        database.close()
+
+
+def play(drive, folder, limit_file_size=False):
+    script = folder.parent / "play_on.play"
+    script.write_text(PLAY_ON)
+
+    def limits():
+        if limit_file_size:  # writing past the size fails as on a full disk, instead of raising SIGXFSZ
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (FULL_DISK_BYTES, FULL_DISK_BYTES))
+
+    try:
+        return subprocess.run([drive, "--data-dir", folder, script], capture_output=True, text=True,
+                              timeout=SECONDS_BEFORE_HANG, preexec_fn=limits)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"it hung for {SECONDS_BEFORE_HANG} s")
+
+
+def errors_of(result):
+    """The errors that the game logged, without the crash reporter's echo of them."""
+    return [line for line in result.stderr.splitlines()
+            if line.startswith(("error:", "exception:")) and "CrashReportingService" not in line]
+
+
+def check(drive, base, name, damage, outcome, named):
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = Path(scratch) / "save"
+        shutil.copytree(base, folder)
+        read_only = name == "a read-only folder"
+        if damage:
+            damage(folder)
+        if read_only:
+            make_read_only(folder)
+        before = (folder / "gameDB").read_bytes()
+        try:
+            result = play(drive, folder, limit_file_size=name == "a full disk")
+        finally:
+            if read_only:
+                undo_read_only(folder)
+        assert result.returncode in (0, 1), f"it ended with {result.returncode}: {result.stderr[-2000:]}"
+        errors = errors_of(result)
+        if outcome == PLAYS:
+            assert result.returncode == 0, result.stderr.splitlines()[-1]
+            records(folder)  # what it saved can be read
+            return
+        assert result.returncode == 1 and errors and all(named in error for error in errors), errors
+        if outcome == REFUSES:
+            assert len(errors) == 1 and "could not start" in errors[0], errors
+            assert (folder / "gameDB").read_bytes() == before, "a save that could not be read was overwritten"
+        else:
+            assert records(folder) == records(base), "the save before the disk was full is damaged"
+
+
+def make_read_only(folder):
+    # A bind mount binds root too; without one, the permissions bind only other users.
+    if os.geteuid() == 0 and subprocess.run(["mount", "--bind", "-o", "ro", folder, folder],
+                                            capture_output=True).returncode == 0:
+        return
+    if os.geteuid() == 0:
+        raise Skip("a read-only folder needs mount, or another user than root")
+    for path in [folder, *folder.iterdir()]:
+        path.chmod(0o555 if path.is_dir() else 0o444)
+
+
+def undo_read_only(folder):
+    if os.geteuid() == 0:
+        subprocess.run(["umount", folder], capture_output=True)
+    for path in [folder, *folder.iterdir()]:
+        path.chmod(0o755 if path.is_dir() else 0o644)
+
+
+class Skip(Exception):
+    pass
+
+
+def main(drive, *chosen):
+    with tempfile.TemporaryDirectory() as scratch:
+        base = Path(scratch) / "base"
+        base.mkdir()
+        (Path(scratch) / "make.play").write_text(MAKE_SAVE)
+        subprocess.run([drive, "--data-dir", base, Path(scratch) / "make.play"], check=True, capture_output=True)
+        failures = []
+        for name, damage, outcome, named in CASES:
+            if chosen and name not in chosen:
+                continue
+            try:
+                check(drive, base, name, damage, outcome, named)
+                print(f"{name}: {outcome}")
+            except Skip as skipped:
+                print(f"{name}: skipped, {skipped}")
+            except Exception as error:
+                failures.append(name)
+                print(f"{name}: FAILED, {type(error).__name__}: {error}")
+        assert not failures, failures
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
