@@ -29,15 +29,18 @@ void TutorialManager::OnInit() {
 void TutorialManager::GameStarted() {
   UIPopupLayer::OnPopupOpen().Connect(*this, Relay(TutorialEvents::PopupOpened));
   UIPopupLayer::OnPopupClose().Connect(*this, Relay(TutorialEvents::PopupClosed));
+  // A lesson that a level-up brought may have been lost to another lesson, or to quitting the game.
   GameServices::Tutorial().FlowEnded.Connect(*this,
                                              [](const FlowEventArgs&) { LevelUpSteps::QueueMissedIntroductions(); });
-  LevelUpSteps::QueueMissedIntroductions();
+  TutorialEvents::GameStarted.AddListener(
+      *this, [](std::string_view, const TutorialEventData&) { LevelUpSteps::QueueMissedIntroductions(); });
 }
 
 void TutorialManager::OnDestroy() {
   Init::InitializationCompleted().Disconnect(*this);
   UIPopupLayer::OnPopupOpen().Disconnect(*this);
   UIPopupLayer::OnPopupClose().Disconnect(*this);
+  TutorialEvents::GameStarted.RemoveListener(*this);
   if (auto* tutorial = GameServices::FindService<TutorialService>()) tutorial->FlowEnded.Disconnect(*this);
   AbstractService::OnDestroy();
 }

@@ -132,6 +132,20 @@ void TutorialService::GoToNextStep() {
   if (currentFlow_) currentFlow_->GoToNextStep();
 }
 
+bool TutorialService::StartFlow(std::string_view flowId) {
+  if (currentFlow_ || !isEnabled_) return false;
+  const auto listed = std::ranges::find(activeFlows_, flowId, &TutorialFlow::FlowId);
+  if (listed == activeFlows_.end()) return false;
+  TutorialFlow& flow = **listed;
+  flow.Reset();
+  flow.Initialize();
+  flow.GoToNextStep();
+  if (!flow.IsRunning()) return false;
+  currentFlow_ = &flow;
+  FlowStarted({flow.FlowId()});
+  return true;
+}
+
 void TutorialService::SetEnabled(bool enabled) {
   if (!enabled) {
     if (TutorialFlow* running = std::exchange(currentFlow_, nullptr)) running->Reset();

@@ -37,6 +37,8 @@ class TutorialService final : public AbstractService {
   // Does not stop the flow if it is running.
   void SetFlowCompleted(const std::string& flowId);
   void GoToNextStep();
+  // Shows the first step of an idle flow that may start, as if its trigger had come; for trying lessons out.
+  bool StartFlow(std::string_view flowId);
 
   // Switched off, it ignores events but still answers what is completed.
   bool IsEnabled() const { return isEnabled_; }

@@ -120,7 +120,10 @@ void ButterflyEventTimerSystem::Execute() {
   const float timer = before + Time::Delta();
   const bool isOver = timer > GetCurrentEventConfig().butterflyEventConfig().duration;
   meta.ReplaceButterflyEvent(timer, isOver ? ButterflyEventState::ENDED : state);
-  if (isOver) CreateButterflyEvent();
+  if (!isOver) return;
+  CreateButterflyEvent();
+  // Nearly every event ends here rather than in SyncEvent, so the lesson about a new one would otherwise never come.
+  TutorialEvents::NewEventStarted.SendEvent();
 }
 
 void ButterflyEventTutorialCheckSystem::Execute() {

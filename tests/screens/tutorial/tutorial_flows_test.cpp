@@ -1,0 +1,158 @@
+#include <fmt/format.h>
+
+#include "engine/object/resources.h"
+#include "entities/contexts.h"
+#include "frame/services/game_services.h"
+#include "screens/tutorial/input_blocker_ui_module.h"
+#include "screens/tutorial/tutorial_conditions.h"
+#include "screens/tutorial/tutorial_flow.h"
+#include "screens/tutorial/tutorial_service.h"
+#include "support/game_test.h"
+
+namespace kivo {
+namespace {
+
+TutorialService& Tutorial() { return GameServices::Tutorial(); }
+
+class TutorialFlowsTest : public GameTest {
+ protected:
+  TutorialFlowsTest() : GameTest({}, Tutorial::On) {}
+
+  // The first lessons of a new player, each ended by "OK".
+  void SkipFirstLessons() {
+    for (int step = 0; step < 3; ++step) {
+      game.Tap("TutorialOk");
+      game.Wait(0.5);
+    }
+  }
+
+  void LevelUpTo(int level) {
+    game.Console(fmt::format("player_level {}", level - 1));
+    game.Restart();
+    game.Console("level_up 1");
+    game.Wait(3);
+    game.Tap("LevelUp//Collect");
+    game.Wait(5);
+  }
+};
+
+TEST_F(TutorialFlowsTest, ALessonThatALevelUpBringsWaitsUntilTheOneOnScreenIsGone) {
+  SkipFirstLessons();
+  game.Console("player_level 5");
+  game.Restart();
+  game.Console("spawn_butterfly 1");
+  game.WaitUntil("a butterfly lesson", [&] { return Tutorial().CurrentFlowId() == "event_collect"; });
+  game.Console("level_up 1");  // to the level that brings Seed Rain
+  game.Wait(3);
+  game.Tap("LevelUp//Collect");
+  game.Wait(5);
+  EXPECT_EQ(Tutorial().CurrentFlowId(), "event_collect");
+  EXPECT_FALSE(game.ShowsText("Seed Rain is ready"));
+
+  game.Tap("TutorialOk");
+  game.Wait(1);
+  EXPECT_TRUE(game.ShowsText("Seed Rain is ready"));
+}
+
+TEST_F(TutorialFlowsTest, ALessonThatALevelUpBroughtComesBackAfterARestart) {
+  SkipFirstLessons();
+  Tutorial().SetFlowCompleted("event_collect");  // the butterflies come at the same level
+  LevelUpTo(6);
+  ASSERT_TRUE(game.ShowsText("Seed Rain is ready"));
+  game.Restart();
+  game.Wait(1);
+  EXPECT_TRUE(game.ShowsText("Seed Rain is ready"));
+  game.Tap("TutorialOk");
+  game.Tap("TutorialOk");
+  game.Restart();
+  game.Wait(1);
+  EXPECT_TRUE(Tutorial().IsFlowCompleted("seed_rain_booster"));
+  EXPECT_FALSE(Tutorial().IsTutorialActive());
+}
+
+// The second bird that the levels promise is the one whose arrival teaches the choice of birds.
+TEST_F(TutorialFlowsTest, TheSecondBirdIsOneTheFarmHas) {
+  SkipFirstLessons();
+  game.Console("unlock_bird qm_bird_bluebird");
+  game.Console("unlock_bird qm_bird_sparrow");
+  for (MetaEntity& bird : MetaCtx().GetGroup(MetaMatcher::Bird).Snapshot())
+    bird.setNewBird(bird.uniqueId().id == "qm_bird_sparrow");
+  EXPECT_TRUE(TutorialConditions::HasSwitchBird());
+  game.Console("unlock_bird qm_bird_robin");
+  EXPECT_FALSE(TutorialConditions::HasSwitchBird());
+}
+
+struct FlowCase {
+  std::string id;
+  int steps;
+};
+
+std::vector<FlowCase> ListedFlows() {
+  std::vector<FlowCase> flows;
+  for (const TutorialFlows::FlowData& listed : Resources::Load<TutorialFlows>(TutorialFlows::kPath)->flows) {
+    const TutorialFlow& flow = *Resources::Load<TutorialFlow>(listed.flow);
+    const auto isStep = [](const TutorialNode& node) { return std::holds_alternative<TutorialStepNode>(node.kind); };
+    flows.push_back({flow.FlowId(), static_cast<int>(std::ranges::count_if(flow.Nodes(), isStep))});
+  }
+  return flows;
+}
+
+// At every step of every lesson: "OK" can be tapped, a restart leaves the game free to play, and the lesson can
+// still be finished or has been put aside for good.
+TEST(TutorialTrapTest, NoLessonHoldsThePlayer) {
+  std::vector<FlowCase> flows;
+  {
+    Driver lister;
+    lister.Start();
+    flows = ListedFlows();
+    lister.Quit();
+  }
+  ASSERT_GE(flows.size(), 19u);
+  for (const FlowCase& flow : flows) {
+    SCOPED_TRACE(flow.id);
+    Driver game;
+    game.Start(Tutorial::On);
+    for (const FlowCase& other : flows) {
+      if (other.id != flow.id) Tutorial().SetFlowCompleted(other.id);
+    }
+    game.Restart();  // out of the first lesson, which has started already
+    for (int step = 1; step <= flow.steps; ++step) {
+      SCOPED_TRACE(fmt::format("step {}", step));
+      if (!Tutorial().IsTutorialActive() && !Tutorial().StartFlow(flow.id)) {
+        EXPECT_TRUE(Tutorial().IsFlowCompleted(flow.id)) << "neither startable nor done";
+        break;
+      }
+      for (int skipped = 1; skipped < step; ++skipped) Tutorial().GoToNextStep();
+      game.Wait(1);
+      ASSERT_EQ(Tutorial().CurrentFlowId(), flow.id);
+      game.TapAt({0.5f, 0.6f});  // beside the bubble
+      game.Wait(0.5);
+      EXPECT_NO_THROW(game.Tap("TutorialOk"));
+
+      game.Restart();
+      game.Wait(1);
+      EXPECT_FALSE(UIManager::GetModule<InputBlockerUIModule>()->IsInputBlocked());
+      EXPECT_NO_THROW(game.Tap("PlantsButton"));
+      game.Wait(1);
+      EXPECT_EQ(game.TopPopup(), "upgrade_plant_popup");
+      game.Tap("UpgradePlant//Close");
+      game.Wait(1);
+    }
+    if (!Tutorial().IsFlowCompleted(flow.id)) {
+      if (!Tutorial().IsTutorialActive()) {
+        ASSERT_TRUE(Tutorial().StartFlow(flow.id));
+      }
+      for (int step = 0; step < flow.steps && Tutorial().IsTutorialActive(); ++step) {
+        game.Tap("TutorialOk");
+        game.Wait(1);
+      }
+    }
+    EXPECT_FALSE(Tutorial().IsTutorialActive()) << Tutorial().CurrentStepId();
+    EXPECT_TRUE(Tutorial().IsFlowCompleted(flow.id));
+    game.Quit();
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace kivo
