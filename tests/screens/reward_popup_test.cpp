@@ -1,4 +1,6 @@
+#include "board/birds/bird_extensions.h"
 #include "drive/sight.h"
+#include "engine/text/text.h"
 #include "meta/currency/currency_extensions.h"
 #include "screens/popups/properties/reward_popup_properties.h"
 #include "screens/popups/ui_views.h"
@@ -88,6 +90,15 @@ TEST_F(RewardPopupTest, ASecondRewardWhileOneIsShownSendsTheFirstHomeAndShowsThe
   game.Tap("Reward//Collect");
   game.WaitUntil("every coin has arrived", [] { return !FlyingObjectHelper::Module().HasFlyingObject(); });
   EXPECT_FALSE(IsShown());
+}
+
+TEST_F(RewardPopupTest, CardsShowAmountsPastTwoBillionAndAFullBarForABirdAtItsLastLevel) {
+  game.Console("maximize_all_birds");
+  BirdExtensions::AddBirdPiece("qm_bird_owl", 3);
+  Show(Grant({"gold"}, 3e12), Grant({"qm_bird_owl"}, 3));
+  game.Wait(3);
+  EXPECT_TRUE(game.ShowsText(NumberExtensions::FormatString(int64_t{3'000'000'000'000})));
+  EXPECT_EQ(Sight::Named("BirdRewardCard//Pieces/Label").at(0)->Get<Text>().GetText(), "1/1");
 }
 
 }  // namespace
