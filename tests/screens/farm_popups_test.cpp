@@ -1,6 +1,9 @@
 #include "screens/popups/farm_popups.h"
 
 #include "entities/contexts.h"
+#include "frame/util/random_utils.h"
+#include "meta/currency/currency_extensions.h"
+#include "screens/popups/ui_views.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_control_module.h"
 
@@ -40,6 +43,20 @@ TEST_F(FarmPopupsTest, TheTruckLeavesOnlyAFinishedPlotAndOnlyOnce) {
   EXPECT_EQ(PlotLevel(), 2);
   EXPECT_EQ(MetaCtx().plotEntity()->piece().value, 0);
   EXPECT_EQ(game.TopPopup(), "move_farm_popup ");
+}
+
+TEST_F(FarmPopupsTest, ASetsBubbleShowsWhatItPaysWithoutPayingIt) {
+  UIViews::MetaFarmSetInfo.Show();
+  game.Wait(0.6);
+  const double gold = CurrencyExtensions::GetCurrency("gold");
+  const double diamonds = CurrencyExtensions::GetCurrency("diamond");
+  RandomGenerator draws = RandomUtils::Random();
+  game.TapText("Set 4");
+  game.Wait(0.3);
+  for (const char* shown : {"Finish set 4 for:", "6.0k", "25", "Rare"}) EXPECT_TRUE(game.ShowsText(shown)) << shown;
+  EXPECT_EQ(CurrencyExtensions::GetCurrency("gold"), gold);
+  EXPECT_EQ(CurrencyExtensions::GetCurrency("diamond"), diamonds);
+  EXPECT_EQ(RandomUtils::Random().Next(), draws.Next()) << "the bird is drawn aside from the game's draws";
 }
 
 TEST(FarmsPopupTest, TheMapScrollsToThePlotsPlace) {

@@ -3,6 +3,7 @@
 #include "engine/text/text.h"
 #include "screens/economy_screens_fixture.h"
 #include "services/app/audio_service.h"
+#include "ui/framework/ui_popup_queue_module.h"
 
 namespace kivo {
 namespace {
@@ -10,11 +11,16 @@ namespace {
 // None of these is in the interface scene, so each is made from its template here.
 class LevelPopupsTest : public EconomyScreensTest {
  protected:
-  IUIPopup& Open(std::string_view name) {
+  IUIPopup& Add(std::string_view name) {
     auto& popup = Make(fmt::format(R"({{"name": "{0}", "use": "Prefabs/UI/Popups/{0}"}})", name), &control.Owner())
                       .Get<IUIPopup>();
     control.PopupLayer().Register(popup);
     popup.Initialize(control);
+    return popup;
+  }
+
+  IUIPopup& Open(std::string_view name) {
+    IUIPopup& popup = Add(name);
     control.ShowPopup(popup.ID());
     Play(1);
     return popup;
@@ -52,6 +58,24 @@ TEST_F(LevelPopupsTest, ThePauseSwitchesShowWhatTheyChange) {
 TEST_F(LevelPopupsTest, TheEndOfALevelHasItsTitle) {
   Open("LevelEnd");
   EXPECT_EQ(Named("LevelEnd/Window/Header/Title").Get<Text>().GetText(), "Out of time");
+}
+
+TEST_F(LevelPopupsTest, TheQueueWaitsOnlyForItsOwnPopups) {
+  const IUIPopup& other = Open("LevelComplete");
+  const IUIPopup& first = Add("PreLevel");
+  const IUIPopup& second = Add("LevelEnd");
+  PopupQueue queue;
+  queue.Push(first.ID());
+  queue.Push(second.ID());
+  Play(1);
+  EXPECT_TRUE(first.IsActive()) << "at once, over a popup that is not the queue's";
+
+  control.HidePopup(other.ID());
+  Play(1);
+  EXPECT_FALSE(second.IsActive());
+  Tap("PreLevel/Window/Content/Play");
+  Play(1);
+  EXPECT_TRUE(second.IsActive());
 }
 
 }  // namespace

@@ -10,7 +10,17 @@ namespace {
 
 class MetaScreenTest : public EconomyScreensTest {
  protected:
-  MetaScreenTest() { UIManager::AddModule(screen); }
+  // The shop page asks for the shop and its chest keys, which the small game lacks.
+  MetaScreenTest() {
+    ConfigManager::LoadJsonData(
+        R"({"golden_key": {"CurrencyConfig": {}}, "normal_key": {"CurrencyConfig": {}}, "shop": {"ShopConfig": {}}})");
+    for (const char* key : {"golden_key", "normal_key"}) {
+      MetaEntity& currency = MetaCtx().CreateEntity();
+      currency.AddUniqueId(key);
+      currency.AddCurrency(0);
+    }
+    UIManager::AddModule(screen);
+  }
 
   MetaScreenModule& screen = Make(R"({"use": "Prefabs/UI/MetaScreen/MetaScreen"})", &canvas).Get<MetaScreenModule>();
 };

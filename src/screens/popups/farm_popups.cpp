@@ -1,10 +1,12 @@
 #include "screens/popups/farm_popups.h"
 
+#include "board/birds/rarity_look.h"
 #include "board/field/board_view.h"
 #include "engine/motion/tween.h"
 #include "engine/object/rect_transform.h"
 #include "engine/widgets/scroll_view.h"
 #include "entities/contexts.h"
+#include "frame/config/config_manager.h"
 #include "frame/pools/list_controller.h"
 #include "frame/script/function_data.h"
 #include "frame/script/kivo_script.h"
@@ -17,6 +19,7 @@
 #include "meta/plot/plot_view_models.h"
 #include "screens/popups/ui_views.h"
 #include "shop/actions/actions.h"
+#include "shop/rewards/reward_preview.h"
 #include "ui/framework/ui_control_module.h"
 
 namespace kivo {
@@ -97,6 +100,10 @@ void MetaFarmSetInfoPopup::Describe(Class<MetaFarmSetInfoPopup>& c) {
   c.Property("IsLastReward", &MetaFarmSetInfoPopup::isLastReward_);
   c.Property("ShownSetLevel", &MetaFarmSetInfoPopup::shownSetLevel_);
   c.Property("Rewards", &MetaFarmSetInfoPopup::rewards_);
+  c.Property("HasBirdReward", [](MetaFarmSetInfoPopup& popup) { return popup.birdPieces_ > 0; });
+  c.Property("BirdRewardRarity", &MetaFarmSetInfoPopup::birdRarity_);
+  c.Property("BirdRewardImage", &MetaFarmSetInfoPopup::birdRarityImage_);
+  c.Property("BirdRewardAmount", &MetaFarmSetInfoPopup::birdPieces_);
   c.Action("ClosePopup", &MetaFarmSetInfoPopup::ClosePopup);
 }
 
@@ -107,18 +114,25 @@ void MetaFarmSetInfoPopup::OnBeforeAppear() {
   ClosePopup();
 }
 
-// A run in the sandbox tells what the set pays without paying it.
+// A run in the sandbox tells what the set pays without paying it, and leaves the game's draws as they were.
 void MetaFarmSetInfoPopup::OpenPopup(int setLevel, const Object& row) {
   SetProperty(isLastReward_, setLevel == FarmExtensions::GetMaxSetLevel(), "IsLastReward");
   FunctionData preview;
   preview.isSandbox = true;
   for (const ScriptFunction& reward : FarmExtensions::GetFarmSetEntity(setLevel).farmSetConfig().rewardFunctions)
-    reward->Execute(&preview);
+    ExecuteRepeatably(*reward, preview, setLevel);
   rewards_.clear();
   for (const auto& [id, amount] : preview.Currencies()) rewards_.emplace_back(id, std::make_shared<RewardData>(amount));
-  for (const auto& [id, pieces] : preview.Birds()) rewards_.emplace_back(id, std::make_shared<RewardData>(pieces));
+  birdPieces_ = 0;
+  for (const auto& [id, pieces] : preview.Birds()) {
+    const ItemRarity rarity = ConfigManager::GetConfig(id)->birdConfig().rarity;
+    birdRarity_ = EnumName(rarity);
+    birdRarityImage_ = RarityLook::BackgroundOf(rarity);
+    birdPieces_ += pieces;
+  }
   shownSetLevel_ = setLevel;
-  OnPropertyChanged("ShownSetLevel", "Rewards");
+  OnPropertyChanged("ShownSetLevel", "Rewards", "HasBirdReward", "BirdRewardRarity", "BirdRewardImage",
+                    "BirdRewardAmount");
   rewardPopup_->SetPosition(row.Position());
   rewardPopup_->Rectangle().SetAnchoredPosition(rewardPopup_->Rectangle().AnchoredPosition() - Vec2(0, 30));
   rewardPopup_->SetActive(true);

@@ -1,6 +1,7 @@
 // The map of plots, the welcome on a new plot, and the list of the farm's sets.
 #pragma once
 
+#include "engine/draw/sprite.h"
 #include "ui/flying/reward_data.h"
 #include "ui/framework/ui_popup.h"
 
@@ -52,7 +53,11 @@ class MetaFarmSetInfoPopup final : public UIPopup<> {
   Ref<Object> rewardPopup_;
   bool isLastReward_ = false;
   int shownSetLevel_ = 0;
-  std::vector<RewardEntry> rewards_;  // what the set in the bubble pays
+  std::vector<RewardEntry> rewards_;  // the currencies that the set in the bubble pays
+  // A set names its bird by rarity and draws it only when it pays, so the bubble shows the rarity.
+  std::string birdRarity_;
+  Sprite birdRarityImage_;
+  int birdPieces_ = 0;
 };
 
 }  // namespace kivo
