@@ -99,6 +99,7 @@ TEST_F(ProductionTest, OnlyTheFirstSpeedUpIsFreeAndASlotIsPricedAtThePress) {
   MakeBread();
   MakeBread();
   const double diamonds = GetCurrency("diamond");
+  EXPECT_TRUE(game.ShowsText("Finish now"));
   Tap("SpeedUp");
   EXPECT_EQ(GetCurrency("diamond"), diamonds);
   Tap("SpeedUp");
