@@ -142,9 +142,11 @@ TEST_F(ProductionTest, TheArrowsGoRoundTheBuiltProducersAndCloseTheBubblesOfTheL
 TEST_F(ProductionTest, ASavedProducerIsMadeToFitTheConfiguration) {
   Bakery().setEstablished(true);
   Bakery().ReplaceProduce({{"no_such_product", 0}, {"qm_product_bread", 0}});
+  Bakery().ReplaceReadyProducts({{"no_such_product"}, {"qm_product_bread"}});
   Bakery().ReplacePurchasedSlots({true});
   game.Restart();
   EXPECT_EQ(Bakery().produce().products.size(), 1u);
+  EXPECT_EQ(Bakery().readyProducts().products.size(), 1u);
   EXPECT_THAT(Bakery().purchasedSlots().list, testing::ElementsAre(true, true, false, false));
 }
 
