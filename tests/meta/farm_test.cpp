@@ -1,5 +1,6 @@
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
+#include "meta/currency/currency_extensions.h"
 #include "meta/farm/farm_extensions.h"
 #include "support/game_test.h"
 
@@ -35,6 +36,29 @@ TEST_F(FarmTest, StarsRaiseTheBuildingsOfASetUntilItPaysItsReward) {
   EXPECT_EQ(Farm().setLevel().value, 2);
   EXPECT_EQ(Farm().piece().value, 0);
   EXPECT_EQ(game.TopPopup(), "reward_popup");
+}
+
+TEST_F(FarmTest, ABuildingBoughtAsThePlayerIsTakenBackToTheFieldIsRaisedOnceAndFreesTheFinger) {
+  const auto levels = [] {
+    int sum = 0;
+    for (MetaEntity& building : MetaCtx().GetGroup(MetaMatcher::Building)) sum += building.level().value;
+    return sum;
+  };
+  game.Console("player_level 10");
+  game.Console("add_currency star 20");
+  game.Wait(0.2);
+  Tap("Yard/Open", 2);
+  const int before = levels();
+  game.Tap("Raise");
+  game.Frames(3);
+  GameCtx().setMetaFarmState(false);  // as when an event ends
+  game.Wait(5);
+  EXPECT_EQ(levels(), before + 1);
+  EXPECT_EQ(Farm().piece().value, 1);
+  EXPECT_LT(CurrencyExtensions::GetCurrency("star"), 20);
+
+  Tap("Yard/Open", 2);
+  EXPECT_TRUE(GameCtx().isMetaFarmState());
 }
 
 TEST_F(FarmTest, ASetThatWasFinishedButNotPaidIsPaidAtTheNextStart) {

@@ -61,7 +61,7 @@ TEST_F(ProductionTest, TheFirstBuildIsFinishedForFreeAndTheNextForDiamonds) {
   game.Wait(0.2);
   Tap("Workshops/Open");
   const double diamonds = GetCurrency("diamond");
-  for (const auto [producer, price] : {std::pair{"qm_bakery", "300"}, {"qm_kitchen", "2.5k"}}) {
+  for (const auto& [producer, price] : {std::pair{"qm_bakery", "300"}, {"qm_kitchen", "2.5k"}}) {
     SCOPED_TRACE(producer);
     game.TapText(price);
     game.Wait(1);
@@ -99,6 +99,7 @@ TEST_F(ProductionTest, OnlyTheFirstSpeedUpIsFreeAndASlotIsPricedAtThePress) {
   MakeBread();
   MakeBread();
   const double diamonds = GetCurrency("diamond");
+  EXPECT_TRUE(game.ShowsText("Finish now"));
   Tap("SpeedUp");
   EXPECT_EQ(GetCurrency("diamond"), diamonds);
   Tap("SpeedUp");
@@ -141,9 +142,11 @@ TEST_F(ProductionTest, TheArrowsGoRoundTheBuiltProducersAndCloseTheBubblesOfTheL
 TEST_F(ProductionTest, ASavedProducerIsMadeToFitTheConfiguration) {
   Bakery().setEstablished(true);
   Bakery().ReplaceProduce({{"no_such_product", 0}, {"qm_product_bread", 0}});
+  Bakery().ReplaceReadyProducts({{"no_such_product"}, {"qm_product_bread"}});
   Bakery().ReplacePurchasedSlots({true});
   game.Restart();
   EXPECT_EQ(Bakery().produce().products.size(), 1u);
+  EXPECT_EQ(Bakery().readyProducts().products.size(), 1u);
   EXPECT_THAT(Bakery().purchasedSlots().list, testing::ElementsAre(true, true, false, false));
 }
 

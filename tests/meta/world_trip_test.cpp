@@ -4,6 +4,7 @@
 #include "frame/save/save_data.h"
 #include "frame/save/save_service.h"
 #include "frame/save/sqlite_database.h"
+#include "frame/services/game_services.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/warehouse/warehouse_extensions.h"
 #include "meta/worlds/world_extensions.h"
@@ -97,8 +98,9 @@ class WorldTripTest : public GameTest {
 
   // To the winter world and straight back, as a double tap on the worlds button asks; `frames` of it, then the end.
   // While a world is still shown the player goes on earning: a plant into its barn and a diamond for all worlds.
-  // Gives the records of each world as they were in the last frame in which it was there.
-  Records TripAndQuit(int frames, int* framesToGoAndComeBack = nullptr) {
+  // Gives the records of each world as they were in the last frame in which it was there. A killed game does not save
+  // at its end.
+  Records TripAndQuit(int frames, int* framesToGoAndComeBack = nullptr, bool killed = false) {
     Records last = WorldRecords();
     WorldHelper::EnterWorld(kWinter);
     WorldHelper::EnterWorld(kFarm);
@@ -113,8 +115,15 @@ class WorldTripTest : public GameTest {
       for (auto& [key, record] : WorldRecords()) last[key] = std::move(record);
     }
     if (framesToGoAndComeBack) *framesToGoAndComeBack = frame;
+    if (killed) GameServices::Save().SetGameLaunched(false);
     game.Quit();
     return last;
+  }
+
+  // Whatever was saved last, the barns hold exactly what the diamonds say was earned there.
+  void ExpectRecordsThatAgree(const Records& start, const Records& saved) const {
+    const double earned = Diamonds(saved) - Diamonds(start);
+    ASSERT_EQ(earned, Stock(saved, kFarm) - Stock(start, kFarm) + Stock(saved, kWinter) - Stock(start, kWinter));
   }
 
  private:
@@ -149,8 +158,23 @@ TEST_F(WorldTripTest, AWorldChangeAndTheWayBackLoseNothingWhicheverFrameTheGameE
     const Records last = TripAndQuit(lastFrame);
     saved = OnDisk();
     for (const auto& [key, record] : last) ASSERT_EQ(saved.at(key).Dump(), record.Dump()) << key;
-    const double earned = Diamonds(saved) - Diamonds(start);
-    ASSERT_EQ(earned, Stock(saved, kFarm) - Stock(start, kFarm) + Stock(saved, kWinter) - Stock(start, kWinter));
+    ExpectRecordsThatAgree(start, saved);
+  }
+}
+
+TEST_F(WorldTripTest, AGameKilledInAnyFrameOfTheTripLeavesRecordsThatAgree) {
+  int framesThereAndBack = 0;
+  TripAndQuit(0, &framesThereAndBack);
+  for (int lastFrame = 0; lastFrame <= framesThereAndBack; ++lastFrame) {
+    SCOPED_TRACE(lastFrame);
+    game.Launch();
+    game.Start();
+    const Records start = OnDisk();
+    TripAndQuit(lastFrame, nullptr, true);
+    const Records saved = OnDisk();
+    ExpectRecordsThatAgree(start, saved);
+    EXPECT_EQ(Timeless(saved.at(SaveService::BoardKey(kFarm)).At("activeOrders")).Dump(),
+              Timeless(start.at(SaveService::BoardKey(kFarm)).At("activeOrders")).Dump());
   }
 }
 
