@@ -61,7 +61,7 @@ TEST_F(ProductionTest, TheFirstBuildIsFinishedForFreeAndTheNextForDiamonds) {
   game.Wait(0.2);
   Tap("Workshops/Open");
   const double diamonds = GetCurrency("diamond");
-  for (const auto [producer, price] : {std::pair{"qm_bakery", "300"}, {"qm_kitchen", "2.5k"}}) {
+  for (const auto& [producer, price] : {std::pair{"qm_bakery", "300"}, {"qm_kitchen", "2.5k"}}) {
     SCOPED_TRACE(producer);
     game.TapText(price);
     game.Wait(1);
