@@ -1,3 +1,4 @@
+#include "engine/draw/atlas.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
@@ -167,6 +168,34 @@ TEST_F(DrawTest, AnOverflowingAtlasStartsAfreshUnlessOnePictureNeedsItAll) {
 
   for (int picture = 0; picture < 3; ++picture) EXPECT_EQ(lastPage(sprites), 1);
   EXPECT_TRUE(atlas.Uploads().empty());
+}
+
+// They are rasterised together on several threads: each upload must hold its own sprite, whole.
+TEST_F(DrawTest, TheSpritesNewToAPictureArriveWithTheirOwnPixels) {
+  Atlas atlas;
+  atlas.BeginPicture();
+  std::vector<Sprite> shown;
+  for (const char* name : {"Birds#Bluebird", "Birds#Canary", "Test#Dot", "Test#Box"}) {
+    for (const float pixelsPerUnit : {0.5f, 2.f}) {
+      shown.push_back(Sprite::Load(name));
+      atlas.RegionOf(shown.back(), pixelsPerUnit);
+    }
+  }
+  const std::vector<AtlasUpload>& uploads = atlas.Uploads();
+  ASSERT_EQ(uploads.size(), shown.size());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const Bitmap& padded = uploads[i].bitmap;
+    const Bitmap alone = shown[i].Rasterise(static_cast<float>(padded.Width() - 2) / shown[i].Size().x);
+    ASSERT_EQ(padded.Height(), alone.Height() + 2) << shown[i].Name();
+    int differing = 0;
+    for (int y = 0; y < alone.Height(); ++y) {
+      for (int x = 0; x < alone.Width(); ++x) {
+        const Pixel want = alone.At(x, y), got = padded.At(x + 1, y + 1);
+        differing += got.a != want.a || (want.a > 0 && got != want);  // clear pixels take their neighbours' colour
+      }
+    }
+    EXPECT_EQ(differing, 0) << shown[i].Name() << " at " << i;
+  }
 }
 
 TEST_F(DrawTest, ATrailFadesAtRestAndForgetsItsWayWhenSwitchedOff) {

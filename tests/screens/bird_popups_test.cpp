@@ -3,8 +3,11 @@
 #include "frame/config/config_manager.h"
 #include "frame/services/game_services.h"
 #include "meta/currency/currency_extensions.h"
+#include "screens/popups/ui_views.h"
 #include "screens/tutorial/tutorial_service.h"
 #include "support/game_test.h"
+#include "ui/framework/ui_control_module.h"
+#include "ui/viewmodels/bird_house_view_model.h"
 
 namespace kivo {
 namespace {
@@ -59,6 +62,14 @@ TEST_F(BirdPopupsTest, ATiredBirdIsWokenForDiamonds) {
   game.Wait(0.5);
   EXPECT_FALSE(isAsleep());
   EXPECT_EQ(CurrencyExtensions::GetCurrency("diamond"), diamonds - 2);
+
+  // Awake birds cost nothing to wake, and keep their timer.
+  const float timer = MetaCtx().birdsSleepTimerEntity()->birdsSleepTimer().value;
+  const Object& popup = UIManager::GetModule<UIControlModule>()->PopupLayer().Find(UIViews::Birds.ID())->Owner();
+  for (BirdHouseViewModel* house : popup.FindAllInChildren<BirdHouseViewModel>(Include::Inactive)) house->WakeUpBirds();
+  game.Frames(2);
+  EXPECT_EQ(CurrencyExtensions::GetCurrency("diamond"), diamonds - 2);
+  EXPECT_EQ(MetaCtx().birdsSleepTimerEntity()->birdsSleepTimer().value, timer);
 }
 
 }  // namespace

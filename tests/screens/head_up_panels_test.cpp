@@ -1,4 +1,6 @@
+#include "drive/sight.h"
 #include "engine/text/text.h"
+#include "frame/config/config_manager.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/orders/order_view_models.h"
 #include "screens/panels/orders_panel.h"
@@ -93,6 +95,20 @@ TEST_F(HeadUpPanelsTest, ACurrencyWidgetLeavesOutFlyingCoinsAndStopsWithItsFrame
   CurrencyExtensions::SetCurrency("gold", 5);
   game.Frames();
   EXPECT_EQ(label.Get<Text>().GetText(), "1030");
+}
+
+TEST_F(HeadUpPanelsTest, ACounterLeavesOutOnlyTheCoinsOfItsOwnCurrency) {
+  // The diamond counter looks among the same flying objects as the gold counter.
+  ConfigManager::GetConfig("diamond")->currencyConfig().floatingImageAsset =
+      ConfigManager::GetConfig("gold")->currencyConfig().floatingImageAsset;
+  CurrencyExtensions::SetCurrency("gold", 130);
+  CurrencyExtensions::SetCurrency("diamond", 40);
+  game.Frames();
+  FlyingObjectHelper::CreateCurrencyFlyingObjects({0.5f, 0.5f}, "gold", 30);
+  game.Frames();
+  const auto shown = [](std::string_view counter) { return Sight::Named(counter).at(0)->Get<Text>().GetText(); };
+  EXPECT_EQ(shown("Gold/Label"), "100");
+  EXPECT_EQ(shown("Diamonds/Label"), "40");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "frame/config/config_manager.h"
 #include "frame/script/function_data.h"
 #include "meta/currency/currency_extensions.h"
+#include "meta/warehouse/warehouse_extensions.h"
 #include "screens/popups/shop_popups.h"
 #include "screens/popups/ui_views.h"
 #include "shop/catalogue/shop_extensions.h"
@@ -190,6 +191,26 @@ TEST_F(ShopTest, ADealIsPricedByItsAmountAndSellsOut) {
   }
   EXPECT_EQ(GetCurrency("star"), 18);
   EXPECT_EQ(GetCurrency("gold"), 6);
+}
+
+TEST_F(ShopTest, ADealOfBirdsPlantsOrProductsGoesToTheBirdAndTheBarn) {
+  ConfigManager::LoadJsonData(R"({"free": {"ShopDealConfig": {"currencyId": "gold", "currencyAmount": 0}}})");
+  MetaEntity& parrot = *MetaCtx().GetEntityWithUniqueId("qm_bird_parrot");
+  ASSERT_TRUE(parrot.isLocked());
+  for (const std::string id : {"qm_bird_parrot", "zu_wheat", "qm_product_bread"}) {
+    const int stored = WarehouseExtensions::CountInWarehouse(id), pieces = parrot.piece().value;
+    MetaEntity& deal = MetaCtx().CreateEntity();
+    deal.AddDailyShopProduct("free", id, 3, 1);
+    deal.AddPurchaseDailyShopProduct({0.5f, 0.5f});
+    game.Frames();
+    EXPECT_TRUE(deal.isDailyShopProductPurchased()) << id;
+    if (id == "qm_bird_parrot") {
+      EXPECT_FALSE(parrot.isLocked());
+      EXPECT_EQ(parrot.piece().value, pieces + 2);  // the first piece unlocks the bird
+    } else {
+      EXPECT_EQ(WarehouseExtensions::CountInWarehouse(id), stored + 3) << id;
+    }
+  }
 }
 
 TEST_F(ShopTest, TheButtonOpensTheShopAtWhatIsWaitingOnceItIsUnlocked) {

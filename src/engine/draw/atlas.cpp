@@ -1,10 +1,15 @@
 #include "engine/draw/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <mutex>
 #include <numbers>
+#include <thread>
 
 #include "core/error.h"
+#include "core/scope_exit.h"
 #include "core/singleton.h"
 #include "engine/draw/sprite.h"
 #include "engine/text/font.h"
@@ -36,6 +41,38 @@ float RasterLength(float pixels) {
   return wanted > kSmallestRaster ? wanted : kSmallestRaster;  // also when it is not a number
 }
 
+// The padding repeats the edge, so that neighbours on the page never show through and tiles meet without a seam.
+Bitmap Padded(const Bitmap& bitmap) {
+  Bitmap padded = bitmap.Cut({-kPadding, -kPadding, bitmap.Width() + 2 * kPadding, bitmap.Height() + 2 * kPadding});
+  padded.BleedColors();
+  return padded;
+}
+
+// Calls `job` with 0 to count - 1, on as many threads as help, and throws the first exception any of them threw.
+template <class Job>
+void InParallel(size_t count, const Job& job) {
+  std::atomic<size_t> next = 0;
+  std::exception_ptr failure;
+  std::mutex failureMutex;
+  const auto work = [&] {
+    for (size_t i = next++; i < count; i = next++) {
+      try {
+        job(i);
+      } catch (...) {
+        const std::scoped_lock lock(failureMutex);
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  };
+  {
+    const size_t helpers = std::min<size_t>(count, std::max(std::thread::hardware_concurrency(), 1u)) - 1;
+    std::vector<std::jthread> threads;
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace
 
 void Atlas::BeginPicture() {
@@ -47,6 +84,25 @@ void Atlas::BeginPicture() {
   glyphs_.clear();
   shelves_.clear();
   uploads_.clear();
+  pending_.clear();
+}
+
+std::vector<AtlasUpload>& Atlas::Uploads() {
+  RasterisePending();
+  return uploads_;
+}
+
+void Atlas::RasterisePending() {
+  if (pending_.empty()) return;
+  // A sprite that cannot be rasterised is reported once, and stays blank.
+  const ScopeExit done([this] {
+    pending_.clear();
+    std::erase_if(uploads_, [](const AtlasUpload& upload) { return upload.bitmap.Empty(); });
+  });
+  InParallel(pending_.size(), [this](size_t i) {
+    const Pending& pending = pending_[i];
+    uploads_[pending.upload].bitmap = Padded(pending.sprite.Rasterise(pending.scale));
+  });
 }
 
 const AtlasRegion& Atlas::RegionOf(const Sprite& sprite, float pixelsPerUnit) {
@@ -56,7 +112,11 @@ const AtlasRegion& Atlas::RegionOf(const Sprite& sprite, float pixelsPerUnit) {
   const int step = sprite.IsVector() ? StepOf(wanted / side) : 0;
   const uint64_t key = uint64_t{sprite.Id()} << 8 | static_cast<uint8_t>(step);
   if (const auto found = regions_.find(key); found != regions_.end()) return found->second;
-  return regions_[key] = Add(sprite.Rasterise(ScaleOf(step)));
+  const float scale = ScaleOf(step);
+  const Vec2i pixels = sprite.RasterSize(scale);
+  const AtlasRegion region = Place(pixels.x, pixels.y);
+  pending_.push_back({sprite, scale, uploads_.size() - 1});
+  return regions_[key] = region;
 }
 
 const AtlasGlyph& Atlas::GlyphOf(char32_t code, float pixelsPerEm, float stroke) {
@@ -80,16 +140,19 @@ const AtlasRegion& Atlas::Stripe() {
 }
 
 AtlasRegion Atlas::Add(const Bitmap& bitmap) {
-  // The padding repeats the edge, so that neighbours on the page never show through and tiles meet without a seam.
-  Bitmap padded = bitmap.Cut({-kPadding, -kPadding, bitmap.Width() + 2 * kPadding, bitmap.Height() + 2 * kPadding});
-  padded.BleedColors();
-  Shelf& shelf = ShelfFor(padded.Width(), padded.Height());
+  const AtlasRegion region = Place(bitmap.Width(), bitmap.Height());
+  uploads_.back().bitmap = Padded(bitmap);
+  return region;
+}
+
+// Makes room for a picture of this size and its padding, with an upload yet without pixels.
+AtlasRegion Atlas::Place(int width, int height) {
+  Shelf& shelf = ShelfFor(width + 2 * kPadding, height + 2 * kPadding);
   const int x = shelf.used;
-  shelf.used += padded.Width();
-  uploads_.push_back({shelf.page, x, shelf.y, std::move(padded)});
+  shelf.used += width + 2 * kPadding;
+  uploads_.push_back({shelf.page, x, shelf.y, {}});
   constexpr float kTexel = 1.f / kPageSize;
-  return {shelf.page, Vec2(x + kPadding, shelf.y + kPadding + bitmap.Height()) * kTexel,
-          Vec2(bitmap.Width(), -bitmap.Height()) * kTexel};
+  return {shelf.page, Vec2(x + kPadding, shelf.y + kPadding + height) * kTexel, Vec2(width, -height) * kTexel};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {

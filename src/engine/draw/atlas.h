@@ -1,6 +1,7 @@
 // Keeps rasterised sprites and glyphs together on shared pages, so that a whole frame draws in a few batches.
 // Each is rasterised on first use, near the size it is shown at. Sizes come in steps of the square root of two, so a
-// tweened scale meets a few steps once and reuses them afterwards.
+// tweened scale meets a few steps once and reuses them afterwards. A sprite gets its place at once, but its pixels
+// only when the uploads are asked for: the sprites new to a picture are then rasterised side by side on all cores.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,9 @@
 
 #include "core/math.h"
 #include "engine/draw/bitmap.h"
+#include "engine/draw/sprite.h"
 
 namespace kivo {
-
-class Sprite;
 
 struct AtlasRegion {
   int page = 0;
@@ -45,7 +45,8 @@ class Atlas {
   // White, fading out at its upper and lower edge: its middle is a plain colour, the whole an anti-aliased ribbon.
   const AtlasRegion& Stripe();
 
-  std::vector<AtlasUpload>& Uploads() { return uploads_; }
+  // Rasterises what is still missing first.
+  std::vector<AtlasUpload>& Uploads();
 
  private:
   // A row of pictures of similar height, filled from the left.
@@ -53,7 +54,16 @@ class Atlas {
     int page, y, height, used;
   };
 
+  // A sprite whose pixels its upload still lacks.
+  struct Pending {
+    Sprite sprite;
+    float scale;
+    size_t upload;
+  };
+
   AtlasRegion Add(const Bitmap& bitmap);
+  AtlasRegion Place(int width, int height);
+  void RasterisePending();
   Shelf& ShelfFor(int width, int height);
   int PageCount() const { return shelves_.empty() ? 0 : shelves_.back().page + 1; }
 
@@ -61,6 +71,7 @@ class Atlas {
   std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
   std::vector<Shelf> shelves_;
   std::vector<AtlasUpload> uploads_;
+  std::vector<Pending> pending_;
   int pagesAllowed_ = 1;
   bool justDropped_ = false;
 };

@@ -97,13 +97,18 @@ const Slices& Sprite::Borders() const { return Get().borders; }
 bool Sprite::IsVector() const { return Get().pixels.Empty(); }
 uint32_t Sprite::Id() const { return Get().id; }
 
-Bitmap Sprite::Rasterise(float scale) const {
-  if (!IsVector()) return data_->pixels;
+Vec2i Sprite::RasterSize(float scale) const {
+  if (!IsVector()) return {data_->pixels.Width(), data_->pixels.Height()};
   const Vec2 size = data_->size;
   const int width = std::max(RoundToInt(size.x * scale), 1);
   // A last row that the drawing only partly covers would show as a seam under a stretched or tiled sprite.
-  const int height = std::max(FloorToInt(width * size.y / size.x + 0.01f), 1);
-  return RasteriseSvg(data_->svg, width).Cut({0, 0, width, height});
+  return {width, std::max(FloorToInt(width * size.y / size.x + 0.01f), 1)};
+}
+
+Bitmap Sprite::Rasterise(float scale) const {
+  if (!IsVector()) return data_->pixels;
+  const Vec2i size = RasterSize(scale);
+  return RasteriseSvg(data_->svg, size.x).Cut({0, 0, size.x, size.y});
 }
 
 }  // namespace kivo

@@ -46,6 +46,7 @@ class Sprite {
   uint32_t Id() const;
   // A drawing at `scale` pixels to the unit, to the nearest pixel; a rendered picture as it is.
   Bitmap Rasterise(float scale) const;
+  Vec2i RasterSize(float scale) const;  // of that picture
 
  private:
   struct Data;

@@ -32,17 +32,14 @@ Bitmap WhiteInk(const Bitmap& bitmap, PixelRect ink) {
   return result;
 }
 
-GlyphBitmap RenderGlyph(TTF_Font* font, char32_t code, int size, int stroke) {
-  TTF_SetFontOutline(font, 0);
-  TTF_SetFontSize(font, size);
+GlyphBitmap RenderGlyph(TTF_Font* font, TTF_Font* outliner, char32_t code, int stroke) {
   int minX = 0, maxY = 0;
   TTF_GlyphMetrics32(font, code, &minX, nullptr, nullptr, &maxY, nullptr);
   // The library draws a whole line box, grown to hold overhangs and the stroke.
   const int penX = std::max(-minX, 0) + stroke;
   const int baseline = std::max(TTF_FontAscent(font), maxY) + stroke;
 
-  TTF_SetFontOutline(font, stroke);
-  const SurfacePtr surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
+  const SurfacePtr surface(TTF_RenderGlyph32_Blended(stroke ? outliner : font, code, {255, 255, 255, 255}));
   if (!surface) return {};  // a character without width
   const Bitmap line = ToBitmap(*surface);
   const PixelRect ink = line.InkBounds();
@@ -83,7 +80,24 @@ void FontFace::Closer::operator()(TTF_Font* font) const {
   TTF_Quit();
 }
 
-FontFace::FontFace(const std::filesystem::path& file) : ruler_(Open(file)), brush_(Open(file)) {}
+FontFace::FontFace(const std::filesystem::path& file) : ruler_(Open(file)), brush_(Open(file)), outliner_(Open(file)) {}
+
+// Each change of size or outline empties the library's cache of glyphs, so a brush is changed only when it must be.
+void FontFace::SetBrushes(int size, int stroke) {
+  if (size != brushSize_) {
+    TTF_SetFontSize(brush_.get(), size);
+    brushSize_ = size;
+  }
+  if (stroke == 0) return;
+  if (size != outlinerSize_) {
+    TTF_SetFontSize(outliner_.get(), size);
+    outlinerSize_ = size;
+  }
+  if (stroke != outlinerStroke_) {
+    TTF_SetFontOutline(outliner_.get(), stroke);
+    outlinerStroke_ = stroke;
+  }
+}
 
 float FontFace::Advance(char32_t code) const {
   int advance = 0;
@@ -98,9 +112,10 @@ float FontFace::Kerning(char32_t left, char32_t right) const {
 }
 
 GlyphBitmap FontFace::Rasterise(char32_t code, int size, int stroke) {
-  GlyphBitmap face = RenderGlyph(brush_.get(), code, size, 0);
+  SetBrushes(size, stroke);
+  GlyphBitmap face = RenderGlyph(brush_.get(), outliner_.get(), code, 0);
   if (stroke == 0) return face;
-  GlyphBitmap band = RenderGlyph(brush_.get(), code, size, stroke);
+  GlyphBitmap band = RenderGlyph(brush_.get(), outliner_.get(), code, stroke);
   ClearBehind(face, band);
   return band;
 }

@@ -35,8 +35,14 @@ class FontFace {
   using Handle = std::unique_ptr<_TTF_Font, Closer>;
   static Handle Open(const std::filesystem::path& file);
 
-  Handle ruler_;  // stays at one large size, where rounding to whole pixels does not matter
-  Handle brush_;  // resized for each glyph
+  void SetBrushes(int size, int stroke);
+
+  Handle ruler_;     // stays at one large size, where rounding to whole pixels does not matter
+  Handle brush_;     // at the size of the last glyph
+  Handle outliner_;  // likewise, and with the last stroke
+  int brushSize_ = 0;
+  int outlinerSize_ = 0;
+  int outlinerStroke_ = 0;
 };
 
 }  // namespace kivo

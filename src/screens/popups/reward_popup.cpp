@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kCardFlight = 0.2f;
 constexpr float kListLiftOverChest = 300;
+constexpr float kChestOpensInFull = 2;  // after that, a tap closes even while cards still come
 
 // The template's chests are: default, shop, level, set, plot.
 int ChestIndexFor(std::string_view type) {
@@ -87,6 +88,7 @@ void RewardPopup::OnAfterAppear() {
 
 void RewardPopup::OnBeforeDisappear() {
   presenting_.Stop();
+  markingOpened_.Stop();
   for (int i = 0; i < listController_->Length(); ++i)
     listController_->Item(i).Instance().Get<RewardViewModel>().Collect();
 }
@@ -96,6 +98,7 @@ void RewardPopup::OnAfterDisappear() { listController_->ClearList(); }
 void RewardPopup::ClosePopup() {
   if (isOpened_) return Close();
   presenting_.Stop();
+  markingOpened_.Stop();
   if (currentChest_) currentChest_->Open();
   while (revealed_ < listController_->Length()) Reveal(revealed_++, /*animate=*/false);
   closeButton_->SetActive(true);
@@ -133,11 +136,19 @@ Routine RewardPopup::Present() {
     currentChest_->Appear();
     co_await Seconds(0.5f);
     currentChest_->Open();
+    markingOpened_ = StartRoutine(MarkOpenedAfter(kChestOpensInFull));
   }
   GameServices::EffectHandler().PlayAudio(Constants::Effects::BOX_OPEN);
   co_await Seconds(currentChest_ ? 0.5f : 0.2f);
   co_await DealCards();
+  // The last cards are still counting up.
+  co_await Seconds(kCardFlight * static_cast<float>(listController_->Length()));
   closeButton_->SetActive(true);
+  isOpened_ = true;
+}
+
+Routine RewardPopup::MarkOpenedAfter(float seconds) {
+  co_await Seconds(seconds);
   isOpened_ = true;
 }
 

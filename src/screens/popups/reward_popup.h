@@ -31,6 +31,7 @@ class RewardPopup final : public UIPopup<RewardPopupProperties> {
   void MakeCards();
   Routine Present();
   Routine DealCards();
+  Routine MarkOpenedAfter(float seconds);
   void Reveal(int card, bool animate);
   void FanOut(Text& title);
 
@@ -40,6 +41,7 @@ class RewardPopup final : public UIPopup<RewardPopupProperties> {
 
   Ref<RewardChestAnimation> currentChest_;
   RoutineHandle presenting_;
+  RoutineHandle markingOpened_;
   int revealed_ = 0;
   bool isOpened_ = false;
   std::string name_;

@@ -3,13 +3,13 @@
 #include "core/app_info.h"
 #include "core/singleton.h"
 #include "engine/text/text.h"
-#include "engine/widgets/toggle.h"
 #include "frame/services/app_services.h"
 #include "platform/desktop.h"
 #include "screens/settings/link_settings.h"
 #include "services/app/audio_service.h"
 #include "services/app/gdpr_service.h"
 #include "services/app/notification_service.h"
+#include "ui/animation/animated_toggle.h"
 
 namespace kivo {
 
@@ -31,10 +31,10 @@ void SettingsControls::Describe(Class<SettingsControls>& c) {
 }
 
 void SettingsControls::Refresh(std::string_view moreBuildInfo) {
-  soundEffectsToggle_->SetOn(AppServices::Audio().IsEffectsEnabled());
-  musicToggle_->SetOn(AppServices::Audio().IsMusicEnabled());
-  notificationToggle_->SetOn(AppServices::Notification().isNotificationsEnable());
-  hapticToggle_->SetOn(false);
+  soundEffectsToggle_->SetValue(AppServices::Audio().IsEffectsEnabled());
+  musicToggle_->SetValue(AppServices::Audio().IsMusicEnabled());
+  notificationToggle_->SetValue(AppServices::Notification().isNotificationsEnable());
+  hapticToggle_->SetValue(false);
   hapticContainer_->SetActive(false);  // there is nothing to vibrate
 
   const LinkSettings links = LinkSettings::Current();

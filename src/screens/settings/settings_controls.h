@@ -7,8 +7,8 @@
 
 namespace kivo {
 
+class AnimatedToggle;
 class Text;
-class Toggle;
 
 class SettingsControls final : public Component {
  public:
@@ -18,10 +18,10 @@ class SettingsControls final : public Component {
   void Refresh(std::string_view moreBuildInfo = {});
 
  private:
-  Ref<Toggle> soundEffectsToggle_;
-  Ref<Toggle> musicToggle_;
-  Ref<Toggle> notificationToggle_;
-  Ref<Toggle> hapticToggle_;
+  Ref<AnimatedToggle> soundEffectsToggle_;
+  Ref<AnimatedToggle> musicToggle_;
+  Ref<AnimatedToggle> notificationToggle_;
+  Ref<AnimatedToggle> hapticToggle_;
   Ref<Object> hapticContainer_;
   Ref<Object> supportButton_;
   Ref<Object> chatButton_;

@@ -101,8 +101,9 @@ void StartInGameEventSystem::Tick(MetaEntity& event, DateTime now) {
 // A world that an earlier event left uncollected still holds that event's progress, which this one must not inherit.
 void StartInGameEventSystem::Start(MetaEntity& event) {
   const std::string& worldId = GetConfig(event.uniqueId().id).worldId;
-  const bool isInUse = MetaCtx().world().id == worldId || !worldSwitches_.Empty() || IsWorldTakenOver(event);
-  if (!isInUse) ForgetWorld(worldId);
+  const bool isShared = worldId == Constants::World::DEFAULT_WORLD || IsWorldTakenOver(event);
+  const bool isInUse = MetaCtx().world().id == worldId || !worldSwitches_.Empty();
+  if (!isShared && !isInUse) ForgetWorld(worldId);
   MoveOn(event, Status::Started, "started");
 }
 
