@@ -2,6 +2,7 @@
 
 #include "board/birds/bird_extensions.h"
 #include "board/field/board_extensions.h"
+#include "board/loading/offline_time_extensions.h"
 #include "board/plants/plant_extensions.h"
 #include "entities/contexts.h"
 #include "meta/currency/currency_extensions.h"
@@ -184,6 +185,52 @@ TEST_F(BirdsTest, TimePlayedInAnotherWorldIsNotCountedAgainAtTheNextStart) {
   const float slept = Tracker().birdsSleepTimer().value;
   game.Restart(10);
   EXPECT_NEAR(Tracker().birdsSleepTimer().value, slept + 10, 4);
+}
+
+// The birds' share of time away: runs in cycles of five seconds while there is room, then the shared sleep.
+TEST_F(BirdsTest, TimeAwayRunsTheBirdsInCyclesWhileThereIsRoom) {
+  struct Case {
+    float away;
+    int awake;  // birds with three runs left; the others have none and sleep
+    int room;
+    bool wasSleeping;
+    int runs;      // made by each awake bird
+    float credit;  // added to the spawn timer
+    float slept;   // on the shared sleep timer afterwards
+  };
+  const MetaGroup equipped =
+      MetaCtx().GetGroup(MetaMatcher::AllOf(MetaMatcher::Bird, MetaMatcher::Equipped).NoneOf(MetaMatcher::Locked));
+  ASSERT_GE(equipped.Count(), 2);
+  for (const auto& [away, awake, room, wasSleeping, runs, credit, slept] : {
+           Case{4.9f, 1, 5, false, 0, 4.9f, 0},        // too short for a run: nothing falls asleep
+           Case{5, 1, 5, false, 1, 10, 0},             // one cycle, and the sleep starts with what is left
+           Case{100, 1, 0, false, 0, 100, 100},        // a full board: no cycle at all
+           Case{3'600, 2, 1, false, 1, 3'610, 3'595},  // one place, yet every awake bird runs in that cycle
+           Case{100, 0, 5, true, 0, 100, 107},         // all asleep: the sleep only goes on
+       }) {
+    SCOPED_TRACE(away);
+    int index = 0;
+    for (MetaEntity& bird : equipped) {
+      BirdStatsData& stats = bird.birdStats().data;
+      const int stamina = BirdExtensions::GetStamina(bird.uniqueId().id);
+      stats.isSleeping = index >= awake;
+      stats.numberOfRun = index++ < awake ? stamina - 3 : stamina;
+    }
+    Tracker().ReplaceBirdsSleepState(wasSleeping ? SleepState::SLEEPING : SleepState::DEACTIVE);
+    Tracker().ReplaceBirdsSleepTimer(wasSleeping ? 7 : 0);
+    GameCtx().ReplaceBoardLimit(BoardPlants().Count() + room);
+    const float timer = GameCtx().spawnPlantTimer().timer;
+
+    OfflineTimeExtensions::AddOfflineTime(away, away);
+    EXPECT_FLOAT_EQ(GameCtx().spawnPlantTimer().timer - timer, credit);
+    EXPECT_EQ(Tracker().birdsSleepState().value, away < 5 ? SleepState::DEACTIVE : SleepState::SLEEPING);
+    EXPECT_FLOAT_EQ(Tracker().birdsSleepTimer().value, slept);
+    index = 0;
+    for (MetaEntity& bird : equipped) {
+      if (index++ >= awake) break;
+      EXPECT_EQ(bird.birdStats().data.numberOfRun, BirdExtensions::GetStamina(bird.uniqueId().id) - 3 + runs);
+    }
+  }
 }
 
 }  // namespace
