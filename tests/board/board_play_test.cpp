@@ -1,13 +1,16 @@
 #include <map>
+#include <set>
 
 #include "board/birds/bird_extensions.h"
 #include "board/field/board_extensions.h"
 #include "board/loading/offline_time_extensions.h"
 #include "board/plants/plant_extensions.h"
 #include "entities/contexts.h"
+#include "frame/services/game_services.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/warehouse/warehouse_extensions.h"
 #include "meta/worlds/world_extensions.h"
+#include "screens/tutorial/tutorial_service.h"
 #include "support/game_test.h"
 
 namespace kivo {
@@ -64,6 +67,37 @@ TEST_F(BoardTest, PlantsFillTheBoardToItsLimitInPlayAndInTimeAway) {
   game.Away(3'600);
   game.Wait(10);
   expectFull();
+}
+
+TEST_F(BoardTest, ABigCreditSowsAtOncePlantsThatHaveGrownForIt) {
+  const float interval = PlantExtensions::GetSpawnInterval(), frame = Driver::kFrame;
+  GameServices::Tutorial().SetFlowCompleted("swipe");  // or the last place is held back for the lesson
+  for (const int room : {10, 2}) {
+    SCOPED_TRACE(room);
+    std::set<GameEntity*> before;
+    for (GameEntity& plant : BoardPlants()) before.insert(&plant);
+    const int counted = GameCtx().levelSession().metrics.plantSpawned;
+    GameCtx().ReplaceBoardLimit(BoardPlants().Count() + room);
+    GameCtx().ReplaceSpawnPlantTimer(3 * interval + 0.2f);
+    game.Frames();
+
+    std::vector<float> grown;
+    for (GameEntity& plant : BoardPlants()) {
+      if (!before.contains(&plant)) grown.push_back(plant.plantProducing().currentTime);
+    }
+    std::ranges::sort(grown, std::greater());
+    if (room == 2) {  // the board is full after two, and the rest of the credit is lost
+      EXPECT_THAT(grown,
+                  testing::Pointwise(testing::FloatNear(1e-4f), {interval + 0.2f + 2 * frame, 0.2f + 2 * frame}));
+      EXPECT_EQ(GameCtx().spawnPlantTimer().timer, 0);
+      EXPECT_EQ(GameCtx().levelSession().metrics.plantSpawned, counted);
+    } else {  // only the last plant of the burst counts as sown
+      EXPECT_THAT(
+          grown, testing::Pointwise(testing::FloatNear(1e-4f), {interval + 0.2f + 2 * frame, 0.2f + 2 * frame, frame}));
+      EXPECT_NEAR(GameCtx().spawnPlantTimer().timer, 0.2f + frame, 1e-4f);
+      EXPECT_EQ(GameCtx().levelSession().metrics.plantSpawned, counted + 1);
+    }
+  }
 }
 
 TEST_F(BoardTest, ASwipeHarvestsOnlyRipePlantsOnceAndGoldenOnesTwofold) {
