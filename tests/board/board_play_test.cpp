@@ -2,10 +2,12 @@
 #include <set>
 
 #include "board/birds/bird_extensions.h"
+#include "board/birds/bird_seeds.h"
 #include "board/field/board_extensions.h"
 #include "board/loading/offline_time_extensions.h"
 #include "board/plants/plant_extensions.h"
 #include "entities/contexts.h"
+#include "frame/config/config_manager.h"
 #include "frame/services/game_services.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/warehouse/warehouse_extensions.h"
@@ -98,6 +100,37 @@ TEST_F(BoardTest, ABigCreditSowsAtOncePlantsThatHaveGrownForIt) {
       EXPECT_EQ(GameCtx().levelSession().metrics.plantSpawned, counted + 1);
     }
   }
+}
+
+TEST_F(BoardTest, ABirdDropsOneSeedOrTwoSideBySideAsRoomAllows) {
+  ConfigEntity& sparrow = *ConfigManager::GetConfig("qm_bird_sparrow");
+  std::ranges::fill(sparrow.birdConfig().perkValues, 1.f);  // always two seeds
+  GameEntity& bird = GameCtx().CreateEntity();
+  bird.AddConfigId("qm_bird_sparrow");
+  bird.AddPosition({1, 0.5f, 0});
+  const float below = 0.5f - ConfigCtx().birdsConfig().spawnOffset;
+  const Vec3 jumpStart{1, 0.5f + ConfigCtx().birdsConfig().jumpOffset / 2, 0};
+
+  for (const auto& [room, landings] :
+       {std::pair{5, std::vector<float>{0.75f, 1}}, std::pair{1, std::vector<float>{1.25f}}}) {
+    SCOPED_TRACE(room);
+    ClearBoard();
+    GameCtx().ReplaceBoardLimit(BoardPlants().Count() + room);
+    DropSeeds(bird);
+    std::vector<float> xs;
+    for (GameEntity& seed : GameCtx().GetGroup(GameMatcher::BirdGeneratedPlant).Snapshot()) {
+      if (seed.isDestroyed()) continue;
+      const BirdGeneratedPlantData& drop = seed.birdGeneratedPlant().data;
+      EXPECT_FLOAT_EQ(drop.targetPos.y, below);
+      EXPECT_EQ(seed.position().value, jumpStart);
+      EXPECT_TRUE(seed.isNewPlant());
+      xs.push_back(drop.targetPos.x);
+      seed.setDestroyed(true);
+    }
+    std::ranges::sort(xs);
+    EXPECT_THAT(xs, testing::Pointwise(testing::FloatEq(), landings));
+  }
+  bird.Destroy();
 }
 
 TEST_F(BoardTest, ASwipeHarvestsOnlyRipePlantsOnceAndGoldenOnesTwofold) {
