@@ -300,5 +300,18 @@ TEST_F(BirdsTest, TimeAwayRunsTheBirdsInCyclesWhileThereIsRoom) {
   }
 }
 
+TEST_F(BirdsTest, OnAFullBoardTheBirdsWaitInRowsOfFive) {
+  GameCtx().ReplaceBoardLimit(BoardPlants().Count());
+  game.Wait(15);
+  int parked = 0;
+  for (GameEntity& bird : Birds()) {
+    if (!bird.hasBirdWork() || bird.hasMove() || bird.hasBirdWait() || bird.hasBirdSpawn()) continue;
+    const int slot = ConfigManager::GetMetaEntity(bird)->equipped().slotIndex;
+    EXPECT_EQ(Vec2(bird.position().value), Vec2(slot % 5 * 1.5f - 3, 2 - 2 * (slot / 5))) << slot;
+    ++parked;
+  }
+  EXPECT_GE(parked, 6);  // a second row too
+}
+
 }  // namespace
 }  // namespace kivo
