@@ -10,6 +10,7 @@
 #include "frame/config/config_manager.h"
 #include "frame/services/game_services.h"
 #include "meta/currency/currency_extensions.h"
+#include "meta/level/player_level_extensions.h"
 #include "meta/warehouse/warehouse_extensions.h"
 #include "meta/worlds/world_extensions.h"
 #include "screens/tutorial/tutorial_service.h"
@@ -131,6 +132,39 @@ TEST_F(BoardTest, ABirdDropsOneSeedOrTwoSideBySideAsRoomAllows) {
     EXPECT_THAT(xs, testing::Pointwise(testing::FloatEq(), landings));
   }
   bird.Destroy();
+}
+
+TEST_F(BoardTest, ARipePlantDropsCoinsByItsBirdsPerkOrElseByRichPlants) {
+  ConfigCtx().richPlantsConfig().dropChance = 1;
+  const double base = PlayerLevelHelper::GetCurrentBaseCurrencyReward();
+  const auto coins = [](double times) { return std::max(1, static_cast<int>(times)); };
+  const double robin = ConfigManager::GetConfig("qm_bird_robin")->birdConfig().worldCurrencyMultiplier;
+  const double rich = ConfigCtx().richPlantsConfig().multiplier;
+  struct Case {
+    std::optional<float> goldChance;  // of the bird that dropped it, if one did
+    BoosterState richPlants;
+    std::optional<int> dropped;
+  };
+  for (const auto& [goldChance, richPlants, dropped] : {
+           Case{1.f, BoosterState::READY, coins(base * robin)},
+           Case{1e-9f, BoosterState::ACTIVE, std::nullopt},  // the bird's failed roll takes the booster's place
+           Case{std::nullopt, BoosterState::ACTIVE, coins(base * rich)},
+           Case{std::nullopt, BoosterState::READY, std::nullopt},
+       }) {
+    ClearBoard();
+    for (GameEntity& coin : GameCtx().GetGroup(GameMatcher::WorldCurrency).Snapshot()) coin.setDestroyed(true);
+    MetaCtx().ReplaceRichPlants(0, richPlants);
+    GameEntity& plant = PlantExtensions::CreatePlant(kWheat, BoardRect().Center());
+    plant.ReplacePlantProducing(0.01f, 0);
+    if (goldChance) plant.AddBirdGeneratedPlant({.birdId = "qm_bird_robin", .goldChance = *goldChance});
+    game.Frames(2);
+
+    std::optional<int> found;
+    for (GameEntity& coin : GameCtx().GetGroup(GameMatcher::WorldCurrency)) {
+      if (!coin.isDestroyed()) found = SaturateCast<int>(coin.worldCurrency().amount);
+    }
+    EXPECT_EQ(found, dropped) << goldChance.value_or(-1) << " " << EnumName(richPlants);
+  }
 }
 
 TEST_F(BoardTest, ASwipeHarvestsOnlyRipePlantsOnceAndGoldenOnesTwofold) {
