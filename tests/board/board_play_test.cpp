@@ -167,6 +167,23 @@ TEST_F(BoardTest, ARipePlantDropsCoinsByItsBirdsPerkOrElseByRichPlants) {
   }
 }
 
+TEST_F(BoardTest, TheSessionsFiguresGrowEachFrameAndStartAfreshWithANewSession) {
+  const auto session = [] { return GameCtx().levelSession().metrics; };  // a copy: a new session replaces it
+  const int frames = session().totalFrame;
+  game.Frames(4);
+  EXPECT_EQ(session().totalFrame, frames + 4);
+  EXPECT_NEAR(session().avgFPS, 60, 0.01);
+
+  GameCtx().levelSession().metrics.completedOrder = 5;
+  const int index = session().sessionIndex;
+  game.Away(600);  // the same session
+  EXPECT_EQ(session().completedOrder, 5);
+  game.Away(1'300);
+  EXPECT_EQ(session().sessionIndex, index + 1);
+  EXPECT_EQ(session().completedOrder, 0);
+  EXPECT_FALSE(session().plantDict.empty());  // taken again from the barn and the board
+}
+
 TEST_F(BoardTest, ASwipeHarvestsOnlyRipePlantsOnceAndGoldenOnesTwofold) {
   const Vec2 place = BoardRect().Center();
   const int yield = PlantExtensions::GetHarvestAmount(*MetaCtx().GetEntityWithUniqueId(kWheat));
