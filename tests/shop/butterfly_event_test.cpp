@@ -135,5 +135,19 @@ TEST_F(ButterflyEventTest, GoldGrowsWithThePlayerAndBirdsWaitForTheirUnlock) {
   EXPECT_THROW(SetNewEventReward(), Error);
 }
 
+TEST_F(ButterflyEventTest, RewardsAreDrawnFromTheTierThatFollowsTheirNumber) {
+  ButterflyEventConfigComponent& config = GetCurrentEventConfig().butterflyEventConfig();
+  config.rewards.resize(4);
+  for (int tier = 0; tier < 4; ++tier) {
+    config.rewards[tier].rewardFunctions = KivoScript::ParseFunctions(Diamonds(tier));
+    config.rewards[tier].rewardWeights = {1};
+  }
+  BeginAtLevel(5);
+  for (int more = 0; more < 3; ++more) Lines().push_back(SetNewEventReward());
+  // The first two come from the first tier, then one tier for each, until the last.
+  EXPECT_THAT(Lines(),
+              testing::ElementsAre(Diamonds(0), Diamonds(0), Diamonds(1), Diamonds(2), Diamonds(3), Diamonds(3)));
+}
+
 }  // namespace
 }  // namespace kivo
