@@ -127,6 +127,16 @@ TEST_F(ShopTest, ATriggeredOfferKeepsItsClockAcrossARestartAndRunsOut) {
   EXPECT_TRUE(IsOnOffer("qm_shop_moving_day"));
 }
 
+TEST_F(ShopTest, AnOfferForALevelAtHomeIsNotOpenedByThatLevelElsewhere) {
+  Travel("xmas_world");
+  SetLevel(8);
+  EXPECT_FALSE(IsOnOffer("qm_shop_starter"));
+  Travel("default_world");
+  EXPECT_FALSE(IsOnOffer("qm_shop_starter"));
+  SetLevel(5);
+  EXPECT_TRUE(IsOnOffer("qm_shop_starter"));
+}
+
 TEST_F(ShopTest, AnOfferEndsAtItsEndDate) {
   AddProduct(R"("1: 1+gold")", -1, fmt::format(R"({{"endDateEpoch": {}}})", DateTime::UtcNow().UnixSeconds() + 2));
   EXPECT_TRUE(IsOnOffer("test"));
