@@ -118,7 +118,8 @@ std::vector<FlowCase> ListedFlows() {
 }
 
 // At every step of every lesson: "OK" can be tapped, a restart leaves the game free to play, and the lesson can
-// still be finished or has been put aside for good.
+// still be finished or has been put aside for good. Each lesson is tried by a new player, who has none of the gold
+// that the builds and upgrades it points at cost.
 TEST(TutorialTrapTest, NoLessonHoldsThePlayer) {
   std::vector<FlowCase> flows;
   {
