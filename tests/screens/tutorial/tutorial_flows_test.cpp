@@ -70,6 +70,26 @@ TEST_F(TutorialFlowsTest, ALessonThatALevelUpBroughtComesBackAfterARestart) {
   EXPECT_FALSE(Tutorial().IsTutorialActive());
 }
 
+TEST_F(TutorialFlowsTest, ALessonMarkedDoneRunsToItsEndAndASwitchedOffTutorialStartsNone) {
+  ASSERT_EQ(Tutorial().CurrentFlowId(), "swipe");
+  std::vector<std::string> ended;
+  const Connection endings = Tutorial().FlowEnded.Connect([&](const FlowEventArgs& e) { ended.push_back(e.flowId); });
+  Tutorial().SetFlowCompleted("swipe");
+  EXPECT_EQ(Tutorial().CurrentFlowId(), "swipe");
+  SkipFirstLessons();
+  EXPECT_FALSE(Tutorial().IsTutorialActive());
+  EXPECT_THAT(ended, testing::ElementsAre("swipe"));
+  EXPECT_EQ(std::ranges::count(Tutorial().GetTutorialData().completedFlows, "swipe"), 1);
+  EXPECT_TRUE(Tutorial().IsStepCompleted("swipe_3"));
+
+  game.Console("disable_tutorial");
+  game.Restart();
+  game.Console("spawn_butterfly 3");
+  game.Wait(3);
+  EXPECT_FALSE(Tutorial().IsTutorialActive());
+  EXPECT_TRUE(Tutorial().IsFlowCompleted("swipe"));
+}
+
 // The second bird that the levels promise is the one whose arrival teaches the choice of birds.
 TEST_F(TutorialFlowsTest, TheSecondBirdIsOneTheFarmHas) {
   SkipFirstLessons();
@@ -98,7 +118,8 @@ std::vector<FlowCase> ListedFlows() {
 }
 
 // At every step of every lesson: "OK" can be tapped, a restart leaves the game free to play, and the lesson can
-// still be finished or has been put aside for good.
+// still be finished or has been put aside for good. Each lesson is tried by a new player, who has none of the gold
+// that the builds and upgrades it points at cost.
 TEST(TutorialTrapTest, NoLessonHoldsThePlayer) {
   std::vector<FlowCase> flows;
   {
