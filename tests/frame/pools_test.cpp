@@ -53,6 +53,24 @@ TEST_F(PoolsTest, ObjectsThatDiedWithTheirParentAreForgotten) {
   EXPECT_EQ(pool.GetObject("Egg")->Name(), "Egg");
 }
 
+TEST_F(PoolsTest, WhatWaitedFiveMinutesUnaskedIsDestroyedButTheWarmedStay) {
+  WriteAsset("Nest.json", R"({"name": "Nest"})");
+  pool.Warm("Nest", 2);
+  std::vector<Ref<Object>> eggs, nests;
+  for (int i = 0; i < 3; ++i) eggs.emplace_back(*pool.GetObject("Egg"));
+  for (int i = 0; i < 2; ++i) nests.emplace_back(*pool.GetObject("Nest"));
+  for (const Ref<Object>& object : eggs) pool.PoolObject(*object);
+  for (const Ref<Object>& object : nests) pool.PoolObject(*object);
+  Play(301);
+  pool.PoolObject(*pool.GetObject("Egg"));  // one of the three is asked for again
+  Play(301);
+  EXPECT_EQ(pool.GetObject("Egg"), &*eggs[2]);
+  Frames();
+  EXPECT_FALSE(eggs[0]);
+  EXPECT_FALSE(eggs[1]);
+  EXPECT_TRUE(nests[0] && nests[1]);
+}
+
 TEST_F(PoolsTest, AListReusesCopiesPerTemplateAndSortsOnlyTheScreen) {
   ListElementHandle& first = Add("x");
   Object& copy = first.Instance();

@@ -1,8 +1,14 @@
 #include "frame/pools/engine_object_pool.h"
 
+#include "engine/object/time.h"
 #include "frame/util/dbg.h"
 
 namespace kivo {
+namespace {
+
+constexpr double kUnusedSeconds = 300;
+
+}  // namespace
 
 void EngineObjectPool::Warm(std::string_view resourcePath, int amount) {
   if (Pool* pool = FindPool(resourcePath)) pool->Warm(amount);
@@ -40,9 +46,20 @@ EngineObjectPool::Pool& EngineObjectPool::PoolOf(const Template& resource) {
 }
 
 Object& EngineObjectPool::Lend(Pool& pool) {
+  DestroyUnusedNowAndThen();
   Object& instance = *pool.Get();
   instanceResourceMap_.insert_or_assign(&instance, Loan{instance, &pool});
   return instance;
+}
+
+void EngineObjectPool::DestroyUnusedNowAndThen() {
+  if (Time::Elapsed() - lastCleared_ < kUnusedSeconds) return;
+  lastCleared_ = Time::Elapsed();
+  for (auto& [resource, pool] : pools_) {
+    for (const Ref<Object>& unused : pool->TakeUnused()) {
+      if (unused) unused->Destroy();
+    }
+  }
 }
 
 }  // namespace kivo

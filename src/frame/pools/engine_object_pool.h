@@ -1,7 +1,9 @@
 // The application's one pool of objects made from templates, for views, effects and widgets that come and go.
 //
 // An object is handed out inactive, and otherwise exactly as its last user left it: the user parents, places and
-// activates it. A waiting object stays under its last parent, and is forgotten if it dies with that.
+// activates it. A waiting object stays under its last parent, and is forgotten if it dies with that. A pool keeps what
+// was out at the busiest moment; every five minutes of play, the objects that waited all that time are destroyed, so
+// that a long game holds what it needs lately and not what it ever needed.
 #pragma once
 
 #include <string_view>
@@ -40,10 +42,12 @@ class EngineObjectPool {
   Pool* FindPool(std::string_view resourcePath);
   Pool& PoolOf(const Template& resource);
   Object& Lend(Pool& pool);
+  void DestroyUnusedNowAndThen();
 
   OrderedMap<Template, std::unique_ptr<Pool>> pools_;
   std::unordered_map<const Object*, Loan> instanceResourceMap_;
   std::unordered_map<std::string, Pool*, StringHash, std::equal_to<>> pathResourceCache_;
+  double lastCleared_ = 0;  // in game time
 };
 
 }  // namespace kivo
