@@ -25,7 +25,11 @@ std::vector<GameEntityRef> CreateEntities(GameContext& game, std::int64_t count)
   return entities;
 }
 
-void ReportTimePerEntity(benchmark::State& state) {
+// Times `pass`, after one that warms up, and reports the time for each entity.
+template <class Pass>
+void Measure(benchmark::State& state, Pass pass) {
+  pass();
+  for (auto _ : state) pass();
   using benchmark::Counter;
   state.counters["entity"] =
       Counter(static_cast<double>(state.range()), Counter::kIsIterationInvariantRate | Counter::kInvert);
@@ -36,25 +40,23 @@ void ReplaceAndCollect(benchmark::State& state) {
   Feature systems;
   systems.Add<SumPositionsSystem>(game);
   const auto entities = CreateEntities(game, state.range());
-  for (auto _ : state) {
+  Measure(state, [&] {
     for (GameEntity& entity : entities) entity.ReplacePosition({1, 2, 3});
     systems.Execute();
-  }
-  ReportTimePerEntity(state);
+  });
 }
 
 void CreateAndDestroy(benchmark::State& state) {
   GameContext game;
   const GameGroup plants = game.GetGroup(GameMatcher::AllOf(GameMatcher::Plant, GameMatcher::Position));
-  for (auto _ : state) {
+  Measure(state, [&] {
     for (std::int64_t i = 0; i < state.range(); ++i) {
       GameEntity& entity = game.CreateEntity();
       entity.AddPosition({1, 2, 3});
       entity.setPlant(true);
     }
     for (GameEntity& plant : plants.Snapshot()) plant.Destroy();
-  }
-  ReportTimePerEntity(state);
+  });
 }
 
 // Always takes out the oldest member, the worst case for a group that keeps its order.
@@ -62,13 +64,13 @@ void LeaveAndRejoinGroup(benchmark::State& state) {
   GameContext game;
   game.GetGroup(GameMatcher::Plant);
   const auto entities = CreateEntities(game, state.range());
-  for (auto _ : state) {
+  for (GameEntity& entity : entities) entity.setPlant(true);
+  Measure(state, [&] {
     for (GameEntity& entity : entities) {
       entity.setPlant(false);
       entity.setPlant(true);
     }
-  }
-  ReportTimePerEntity(state);
+  });
 }
 
 BENCHMARK(ReplaceAndCollect)->Name("Ecs/ReplaceAndCollect")->Arg(1'000)->Arg(10'000);

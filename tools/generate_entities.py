@@ -188,7 +188,7 @@ def index_registration(context, component):
     return (
         f"  AddEntityIndex(std::make_unique<{index_class(context, component)}>(\n"
         f'      "{component.name}", {context.name}Matcher::{component.name},\n'
-        f"      [](const {context.name}Entity& entity, auto& keys) {{ keys.push_back({key}); }}));"
+        f"      [](const {context.name}Entity& entity, auto& keys) {{ keys.assign(1, {key}); }}));"
     )
 
 

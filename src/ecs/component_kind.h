@@ -24,19 +24,22 @@ struct ComponentKind {
   const ComponentOps* ops;  // Null for a flag, which has no instances.
 };
 
-struct ContextInfo {
-  std::string_view name;
-  std::span<const ComponentKind> kinds;  // By component index.
-};
-
 // A set of component indices.
 class ComponentMask {
  public:
-  static constexpr int kCapacity = 256;
+  static constexpr int kCapacity = 192;  // Small, since every entity carries one.
 
   constexpr bool Has(int index) const { return (words_[WordOf(index)] & BitOf(index)) != 0; }
   constexpr void Set(int index) { words_[WordOf(index)] |= BitOf(index); }
   constexpr void Clear(int index) { words_[WordOf(index)] &= ~BitOf(index); }
+
+  // How many indices below `index` both sets hold. Every component read asks this.
+  constexpr int CountBelow(int index, const ComponentMask& among) const {
+    const std::size_t word = WordOf(index);
+    int count = CountBits(words_[word] & among.words_[word] & (BitOf(index) - 1));
+    for (std::size_t i = 0; i < word; ++i) count += CountBits(words_[i] & among.words_[i]);
+    return count;
+  }
 
   constexpr bool Empty() const { return !Overlaps(*this); }
   constexpr bool Overlaps(const ComponentMask& other) const {
@@ -68,8 +71,29 @@ class ComponentMask {
   static constexpr std::size_t kWords = kCapacity / 64;
   static constexpr std::size_t WordOf(int index) { return static_cast<std::size_t>(index) / 64; }
   static constexpr std::uint64_t BitOf(int index) { return std::uint64_t{1} << (index & 63); }
+  // std::popcount becomes a library call unless the build may assume the instruction; this stays inline.
+  static constexpr int CountBits(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
+  }
 
   std::uint64_t words_[kWords] = {};
+};
+
+struct ContextInfo {
+  static constexpr ComponentMask KindsWithInstances(std::span<const ComponentKind> kinds) {
+    ComponentMask mask;
+    for (std::size_t index = 0; index < kinds.size() && index < ComponentMask::kCapacity; ++index) {
+      if (kinds[index].ops != nullptr) mask.Set(static_cast<int>(index));
+    }
+    return mask;
+  }
+
+  std::string_view name;
+  std::span<const ComponentKind> kinds;                     // By component index.
+  ComponentMask withInstances = KindsWithInstances(kinds);  // All but the flags.
 };
 
 }  // namespace kivo

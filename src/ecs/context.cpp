@@ -34,7 +34,7 @@ Context::~Context() {
   for (Entity* entity : allocated_) {
     if (!entity->enabled_) entity->Retain();
     entity->enabled_ = false;
-    ComponentMask(entity->components_).ForEach([entity](int index) { entity->Vacate(index); });
+    entity->VacateAll();
     entity->context_ = nullptr;
   }
   for (std::size_t index = 0; index < kinds_.size(); ++index) {
@@ -154,7 +154,6 @@ Entity& Context::AllocateEntity() {
   entity.id_ = static_cast<std::uint32_t>(allocated_.size() - 1);
   entity.context_ = this;
   entity.info_ = &info_;
-  entity.slots_.resize(kinds_.size());
   return entity;
 }
 

@@ -12,7 +12,7 @@ void Entity::Destroy() {
   if (!enabled_) throw DisabledEntityError("Cannot destroy {}: it is already destroyed", ToString());
   // Everything goes at once, so that the entity never passes through a group on its way out.
   const ComponentMask held = components_;
-  held.ForEach([this](int index) { Vacate(index); });
+  VacateAll();
   enabled_ = false;
   context_->OnDestroyed(*this, held);
 }
@@ -35,7 +35,7 @@ std::string_view Entity::ComponentName(int index) const { return info_->kinds[in
 Json Entity::ComponentToJson(int index) const {
   if (!HasComponent(index)) ThrowMissing(index);
   const ComponentOps* ops = info_->kinds[index].ops;
-  return ops != nullptr ? ops->write(slots_[index]) : Json::Object();
+  return ops != nullptr ? ops->write(slots_[SlotOf(index)]) : Json::Object();
 }
 
 void Entity::AddComponentFromJson(int index, const Json& json) {
@@ -73,14 +73,26 @@ void* Entity::BeginAdd(int index) {
 }
 
 void Entity::FinishAdd(int index) {
-  slots_[index] = context_->TakeSpareComponent(index);
+  if (info_->withInstances.Has(index)) {
+    slots_.Reserve();
+    slots_.Insert(SlotOf(index), context_->TakeSpareComponent(index));
+  }
   components_.Set(index);
   context_->OnAddedOrRemoved(*this, index);
 }
 
 void Entity::Vacate(int index) {
+  if (info_->withInstances.Has(index)) context_->ReturnComponent(index, slots_.Erase(SlotOf(index)));
   components_.Clear(index);
-  if (void* component = std::exchange(slots_[index], nullptr)) context_->ReturnComponent(index, component);
+}
+
+void Entity::VacateAll() {
+  std::uint32_t slot = 0;
+  components_.ForEach([&](int index) {
+    if (info_->withInstances.Has(index)) context_->ReturnComponent(index, slots_[slot++]);
+  });
+  slots_.Clear();
+  components_ = {};
 }
 
 void Entity::RequireEnabled(std::string_view verb, int index) const {

@@ -1,4 +1,4 @@
-// An entity: one slot for each kind of component of its context.
+// An entity: the components that it holds, out of the kinds of its context.
 //
 // Entities are passed by reference and stored as EntityRef, which keeps a destroyed entity readable and
 // disabled. Components are mutable through any entity; writing a field in place announces nothing.
@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "ecs/component_kind.h"
+#include "ecs/component_slots.h"
 
 namespace kivo {
 
 class Context;
 
-class Entity {
+// Aligned so that what a change touches lies in two cache lines.
+class alignas(64) Entity {
  public:
   Entity(const Entity&) = delete;
   Entity& operator=(const Entity&) = delete;
@@ -36,9 +38,8 @@ class Entity {
   void AddComponentFromJson(int index, const Json& json);
   // The instance of a component that has fields. Throws when the entity lacks it.
   void* GetComponent(int index) const {
-    void* component = slots_[static_cast<std::size_t>(index)];
-    if (component == nullptr) ThrowMissing(index);
-    return component;
+    if (!HasComponent(index) || !info_->withInstances.Has(index)) ThrowMissing(index);
+    return slots_[SlotOf(index)];
   }
 
   // For example "Game entity 12 (Plant, Position)".
@@ -80,19 +81,24 @@ class Entity {
   // Returns the instance for the caller to fill. Nothing changes until FinishAdd.
   void* BeginAdd(int index);
   void FinishAdd(int index);
+  std::uint32_t SlotOf(int index) const {
+    return static_cast<std::uint32_t>(components_.CountBelow(index, info_->withInstances));
+  }
   void Vacate(int index);
+  void VacateAll();
   void RequireEnabled(std::string_view verb, int index) const;
   [[noreturn]] void ThrowMissing(int index) const;
   void Recycle();
 
+  // What a read touches comes first.
   ComponentMask components_;
-  std::vector<void*> slots_;
-  Context* context_ = nullptr;  // Null when a handle has kept the entity beyond its context.
-  const ContextInfo* info_ = nullptr;
-  Entity* nextFree_ = nullptr;
-  std::uint32_t id_ = 0;  // Dense and kept across recycling, so that sets can use it as an array index.
-  int creationIndex_ = 0;
   int retainCount_ = 0;
+  std::uint32_t id_ = 0;  // Dense and kept across recycling, so that sets can use it as an array index.
+  const ContextInfo* info_ = nullptr;
+  ComponentSlots slots_;        // The instances of what it holds, by index; flags have none.
+  Context* context_ = nullptr;  // Null when a handle has kept the entity beyond its context.
+  Entity* nextFree_ = nullptr;
+  int creationIndex_ = 0;
   bool enabled_ = false;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,7 +35,8 @@ class EntityIndex : public GroupObserver {
 template <class E, class Key>
 class KeyedEntityIndex : public EntityIndex {
  public:
-  // Appends the keys of an entity.
+  // Writes the keys of an entity over those that `keys` holds, which are another entity's. Assigning
+  // reuses the storage of text keys, so that a warm index allocates nothing.
   using KeyFunction = void (*)(const E& entity, std::vector<Key>& keys);
   // Text keys are looked up without making a string.
   using KeyView = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
@@ -43,15 +45,22 @@ class KeyedEntityIndex : public EntityIndex {
       : EntityIndex(name, matcher.Filter()), keysOf_(keysOf) {}
 
   void OnGroupChanged(Entity& entity, GroupChange change) final {
-    std::vector<Key>& filed = filed_[&entity];
-    for (const Key& key : filed) Unfile(key, entity);
-    filed.clear();
+    Filed& filed = filed_[&entity];
+    for (const Key& key : std::span(filed.keys).first(filed.count)) Unfile(key, entity);
+    filed.count = 0;
     if (change == GroupChange::Left) return;
 
-    wanted_.clear();
     keysOf_(static_cast<E&>(entity), wanted_);
     File(wanted_, entity);
-    filed.swap(wanted_);
+    // Keys that are no longer filed stay behind unused, so that their storage serves the next ones.
+    for (std::size_t i = 0; i < wanted_.size(); ++i) {
+      if (i < filed.keys.size()) {
+        filed.keys[i] = wanted_[i];
+      } else {
+        filed.keys.push_back(wanted_[i]);
+      }
+    }
+    filed.count = wanted_.size();
   }
 
  protected:
@@ -66,8 +75,13 @@ class KeyedEntityIndex : public EntityIndex {
   virtual void File(const std::vector<Key>& keys, Entity& entity) = 0;
   virtual void Unfile(const Key& key, Entity& entity) = 0;
 
+  struct Filed {
+    std::vector<Key> keys;
+    std::size_t count = 0;  // The first `count` keys are those under which the entity is filed.
+  };
+
   KeyFunction keysOf_;
-  std::unordered_map<const Entity*, std::vector<Key>> filed_;
+  std::unordered_map<const Entity*, Filed> filed_;
   std::vector<Key> wanted_;
 };
 
@@ -93,12 +107,26 @@ class PrimaryEntityIndex : public KeyedEntityIndex<E, Key> {
                                holder->ToString());
       }
     }
-    for (const Key& key : keys) entities_.emplace(key, &entity);
+    for (const Key& key : keys) {
+      if (spare_.empty()) {
+        entities_.emplace(key, &entity);
+        continue;
+      }
+      auto node = std::move(spare_.back());
+      spare_.pop_back();
+      node.key() = key;
+      node.mapped() = &entity;
+      entities_.insert(std::move(node));
+    }
   }
 
-  void Unfile(const Key& key, Entity&) override { entities_.erase(key); }
+  void Unfile(const Key& key, Entity&) override {
+    if (auto node = entities_.extract(key)) spare_.push_back(std::move(node));
+  }
 
-  typename Base::template Map<Entity*> entities_;
+  using Map = typename Base::template Map<Entity*>;
+  Map entities_;
+  std::vector<typename Map::node_type> spare_;  // Taken out of the map to be filled again, not freed.
 };
 
 // Any number of entities for each key.

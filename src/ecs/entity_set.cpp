@@ -1,5 +1,7 @@
 #include "ecs/entity_set.h"
 
+#include <algorithm>
+
 #include "ecs/errors.h"
 
 namespace kivo {
@@ -61,10 +63,14 @@ EntitySnapshot EntitySet::Snapshot() const {
 
 EntitySnapshot EntitySet::Drain() {
   auto buffer = LendBuffer();
-  if (entities_.size() != count_) CloseHoles();
-  for (const Entity* entity : entities_) places_[entity->id_] = kAbsent;
-  buffer->assign(entities_.begin(), entities_.end());
-  entities_.clear();
+  std::erase(entities_, nullptr);
+  // A full set is forgotten without touching its members, which would pull them through the cache again.
+  if (count_ * 16 < places_.size()) {
+    for (const Entity* entity : entities_) places_[entity->id_] = kAbsent;
+  } else {
+    std::ranges::fill(places_, kAbsent);
+  }
+  buffer->swap(entities_);  // Both keep their storage, so a warm set and its buffers allocate nothing.
   count_ = 0;
   ++version_;
   return EntitySnapshot(std::move(buffer));

@@ -25,6 +25,7 @@ GameEntityRef GridElementEntityIndex::GetEntityAtGridCell(int gridId, int layer,
 void GridElementEntityIndex::GetGridPositions(const GameEntity& element, std::vector<int>& keys) {
   const Vec3i corner = element.gridElementPosition().position;
   const Vec2i size = element.hasGridElementSize() ? element.gridElementSize().size : Vec2i(1, 1);
+  keys.clear();
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       keys.push_back(GetGridElementHashCode(element.gridElementDefinition().gridId, corner + Vec3i(x, y, 0)));

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "ecs/errors.h"
@@ -90,6 +91,48 @@ TEST_F(EcsTest, ReplacingAComponentWithItsOwnFieldsLeavesReferencesGood) {
   entity.ReplaceBlocked(entity.blocked().blockers);
   EXPECT_EQ(&entity.blocked().blockers[0], first);
   EXPECT_THAT(entity.blocked().blockers, ElementsAre("gate", "fence"));
+}
+
+// An entity keeps slots only for what it holds, so every add and remove moves the slots of the kinds
+// after it. Kinds from all three words of the mask, flags between them, and more than fit in the entity.
+TEST_F(EcsTest, EachComponentKeepsItsValuesWhileOthersComeAndGo) {
+  GameEntity& entity = game.CreateEntity();
+  const auto values = [&] {
+    std::vector<std::string> found;
+    if (entity.hasBoardLimit()) found.push_back(fmt::format("limit {}", entity.boardLimit().amount));
+    if (entity.hasGold()) found.push_back(fmt::format("gold {}", entity.gold().value));
+    if (entity.hasPosition()) found.push_back(fmt::format("x {}", entity.position().value.x));
+    if (entity.hasUniqueId()) found.push_back(entity.uniqueId().id);
+    if (entity.hasWorldCurrency()) found.push_back(entity.worldCurrency().id);
+    return found;
+  };
+  entity.AddWorldCurrency("coin", 1);
+  entity.setTapped(true);
+  entity.AddPosition({3, 0, 0});
+  entity.setBird(true);
+  entity.AddGold(7);
+  entity.AddUniqueId("u");
+  entity.AddBoardLimit(12);
+  entity.setPlant(true);
+  EXPECT_THAT(values(), ElementsAre("limit 12", "gold 7", "x 3", "u", "coin"));
+
+  entity.RemoveGold();
+  entity.setBird(false);
+  entity.ReplacePosition({4, 0, 0});
+  EXPECT_THAT(values(), ElementsAre("limit 12", "x 4", "u", "coin"));
+  entity.RemoveBoardLimit();
+  entity.RemoveWorldCurrency();
+  entity.AddGold(8);
+  EXPECT_THAT(values(), ElementsAre("gold 8", "x 4", "u"));
+  EXPECT_TRUE(entity.isTapped() && entity.isPlant() && !entity.isBird());
+  EXPECT_THAT(entity.ToString(), HasSubstr("(Gold, Plant, Position, Tapped, UniqueId)"));
+
+  entity.Destroy();
+  for (int i = 0; i < 100; ++i) game.CreateEntity().Destroy();  // so that it is recycled
+  GameEntity& fresh = game.CreateEntity();
+  fresh.AddPosition({5, 0, 0});
+  EXPECT_THAT(fresh.ComponentIndices(), ElementsAre(GameComponentsLookup::Position));
+  EXPECT_EQ(fresh.position().value.x, 5);
 }
 
 TEST_F(EcsTest, GroupsFollowTheirMatcherInJoiningOrder) {
