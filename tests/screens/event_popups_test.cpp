@@ -14,6 +14,8 @@ struct Ending {
   bool offers;
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) { *out << "level " << ending.level; }
+
 // The winter fair of 21 levels, ended with the player at a given level.
 class EventEndPopupTest : public GameTest, public testing::WithParamInterface<Ending> {
  protected:
