@@ -23,6 +23,7 @@ FULL_DISK_BYTES = 4096  # what a file may grow to: the save can be read, but har
 PLAYS = "plays"        # starts, plays and saves
 REFUSES = "refuses"    # one clear error at the start, and the file untouched
 CANNOT_SAVE = "cannot save"  # plays until its first save fails, and the file still holds the save before it
+RECOVERS = "recovers"  # logs the one error that it expects, mends the record and plays on
 
 
 def records(folder):
@@ -106,6 +107,9 @@ CASES = [
     ("a component null", meta(setter([GOLD, "Currency"], None)), PLAYS, None),
     ("a level that is null", world(setter(["playerLevel"], None)), REFUSES, "world_data"),
     ("a stock list null", world(setter(["warehouse"], None)), PLAYS, None),
+    ("a plant null", world(lambda r: r["plants"].insert(1, None)), RECOVERS, "expected an object, found null"),
+    ("a plant twice", world(lambda r: r["plants"].append(dict(r["plants"][0], Level={"value": 9}))), RECOVERS,
+     "zu_wheat"),
     ("board entries null", board(lambda r: r.update(objects=[None, {}], activeOrders=None)), REFUSES, "board_data"),
     ("a huge balance", meta(setter([GOLD, "Currency", "amount"], 1e308)), PLAYS, None),
     ("a balance beyond a double", lambda f: rewrite(f, "meta_data", lambda r: json.dumps(r).replace(
@@ -137,9 +141,9 @@ def rename_world(folder, name):
         database.close()
 
 
-def play(drive, folder, limit_file_size=False):
+def play(drive, folder, limit_file_size=False, expected_error=None):
     script = folder.parent / "play_on.play"
-    script.write_text(PLAY_ON)
+    script.write_text((f'allow-error "{expected_error}"\n' if expected_error else "") + PLAY_ON)
 
     def limits():
         if limit_file_size:  # writing past the size fails as on a full disk, instead of raising SIGXFSZ
@@ -170,14 +174,16 @@ def check(drive, base, name, damage, outcome, named):
             make_read_only(folder)
         before = (folder / "gameDB").read_bytes()
         try:
-            result = play(drive, folder, limit_file_size=name == "a full disk")
+            result = play(drive, folder, limit_file_size=name == "a full disk",
+                          expected_error=named if outcome == RECOVERS else None)
         finally:
             if read_only:
                 undo_read_only(folder)
         assert result.returncode in (0, 1), f"it ended with {result.returncode}: {result.stderr[-2000:]}"
         errors = errors_of(result)
-        if outcome == PLAYS:
+        if outcome in (PLAYS, RECOVERS):
             assert result.returncode == 0, result.stderr.splitlines()[-1]
+            assert outcome == PLAYS or len(errors) == 1, errors
             records(folder)  # what it saved can be read
             return
         assert result.returncode == 1 and errors and all(named in error for error in errors), errors

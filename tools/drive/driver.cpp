@@ -47,7 +47,9 @@ void Driver::Launch() {
 
 void Driver::Watch() {
   Singleton<LogStream>().received.Connect(*this, [this](const LogMessage& message) {
-    if (message.level >= LogLevel::Error) errors_.push_back(message.text);
+    const auto allowed = [&](const std::string& text) { return message.text.find(text) != std::string::npos; };
+    if (message.level >= LogLevel::Error && std::ranges::none_of(allowedErrors_, allowed))
+      errors_.push_back(message.text);
   });
   popups_.clear();
   UIPopupLayer::OnPopupClose().Connect(*this,

@@ -58,6 +58,8 @@ class Driver : public Tracked {
 
   // For tests that provoke errors: they are then only collected.
   void TolerateErrors() { tolerant_ = true; }
+  // An error that contains this text is expected: it is not collected.
+  void AllowError(std::string text) { allowedErrors_.push_back(std::move(text)); }
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
 
   Engine& GetEngine() const;
@@ -72,6 +74,7 @@ class Driver : public Tracked {
   TemporaryFolder temporary_;
   DriverOptions options_;
   std::vector<std::string> errors_;
+  std::vector<std::string> allowedErrors_;
   std::vector<std::string> popups_;
   bool tolerant_ = false;
   int64_t framesPlayed_ = 0;

@@ -71,6 +71,7 @@ constexpr Command kCommands[] = {
     {"expect-no-text", 1, 1, [](const Call& c) { ExpectText(c, false); }},
     {"expect-popup", 1, 1, ExpectPopup},
     {"expect-level", 1, 1, ExpectLevel},
+    {"allow-error", 1, 1, [](const Call& c) { c.driver.AllowError(c.Word(0)); }},
     {"shot", 1, 1, [](const Call& c) { c.driver.Shot(c.Word(0)); }},
     {"tree", 0, 1, [](const Call& c) { c.output << Sight::DescribeTree(c.words.empty() ? "" : c.Word(0)); }},
 };
