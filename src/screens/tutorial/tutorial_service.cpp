@@ -1,5 +1,6 @@
 #include "screens/tutorial/tutorial_service.h"
 
+#include "core/log.h"
 #include "engine/object/resources.h"
 #include "frame/services/game_services.h"
 #include "frame/util/dbg.h"
@@ -48,9 +49,15 @@ void TutorialService::InitializeFlows() {
 }
 
 void TutorialService::InitializePanel() {
-  Object* const canvas = Object::FindWithTag("TutorialCanvas");
-  if (!canvas) return Dbg::LogError("There is no object with the tag TutorialCanvas");
-  tutorialPanel_ = canvas->GetOrAdd<TutorialPanel>();
+  // The start-up state that calls this decides what a failure means; the log keeps what it was.
+  try {
+    Object* const canvas = Object::FindWithTag("TutorialCanvas");
+    if (!canvas) return Dbg::LogError("There is no object with the tag TutorialCanvas");
+    tutorialPanel_ = canvas->GetOrAdd<TutorialPanel>();
+  } catch (const std::exception& exception) {
+    Log::Exception(exception, "TutorialService::InitializePanel");
+    throw;
+  }
 }
 
 std::string_view TutorialService::CurrentFlowId() const {
