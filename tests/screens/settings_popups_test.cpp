@@ -63,6 +63,18 @@ TEST_F(SettingsPopupsTest, TheEleventhTapOnTheVersionShowsTheTests) {
   }
   EXPECT_EQ(Named("Tests").Get<Text>().GetText(), R"({"prices":"low"})");
   EXPECT_EQ(SettingsPopup::GetAbTestPayload({{"unassigned", CrmTest()}}), "{}");
+
+  // The window makes room for the box once, however often the version is tapped.
+  const float height = Named("Window").Rectangle().WorldRect().Size().y;
+  Tap("Version");
+  Play(1);
+  const Rect window = Named("Window").Rectangle().WorldRect();
+  const Rect box = Named("Secret").Rectangle().WorldRect();
+  EXPECT_EQ(window.Size().y, height);
+  EXPECT_EQ(window.Intersection(box), box) << "the box lies inside the window";
+  for (const char* covered : {"Version", "Reminders/Switch", "Privacy"}) {
+    EXPECT_FALSE(Named(covered).Rectangle().WorldRect().Overlaps(box)) << covered;
+  }
 }
 
 TEST_F(SettingsPopupsTest, AMessageSaysWhatItIsGiven) {

@@ -1,5 +1,6 @@
 #include "screens/popups/settings_popup.h"
 
+#include "engine/object/rect_transform.h"
 #include "engine/text/text.h"
 #include "frame/services/app_services.h"
 #include "screens/settings/link_settings.h"
@@ -10,6 +11,7 @@ namespace kivo {
 
 void SettingsPopup::Describe(Class<SettingsPopup>& c) {
   c.Base<UIPopup>();
+  c.Field("window", &SettingsPopup::window_);
   c.Field("controls", &SettingsPopup::controls_);
   c.Field("secretInfoContainer", &SettingsPopup::secretInfoContainer_);
   c.Field("abTestInfo", &SettingsPopup::abTestInfo_);
@@ -29,8 +31,15 @@ void SettingsPopup::OnBeforeAppear() { controls_->Refresh("\n UserId:" + AppServ
 
 void SettingsPopup::ShowSecretInfo() {
   if (++count_ <= kTapsThatShowNothing) return;
+  if (!secretInfoContainer_->IsActive()) MakeRoomForSecretInfo();
   secretInfoContainer_->SetActive(true);
   abTestInfo_->SetText(GetAbTestPayload(AppServices::CrmService().GetTests()));
+}
+
+// The window grows by the box, which stands at its foot, so that the box covers neither the switches nor the version.
+void SettingsPopup::MakeRoomForSecretInfo() {
+  const float room = secretInfoContainer_->Rectangle().SizeDelta().y + kSecretInfoSpacing;
+  window_->SetSizeDelta(window_->SizeDelta() + Vec2(0, room));
 }
 
 }  // namespace kivo

@@ -6,6 +6,7 @@
 
 namespace kivo {
 
+class RectTransform;
 class SettingsControls;
 class Text;
 
@@ -18,11 +19,14 @@ class SettingsPopup final : public UIPopup<> {
 
  private:
   static constexpr int kTapsThatShowNothing = 10;
+  static constexpr float kSecretInfoSpacing = 20;
 
   void OnInitialized() override { secretInfoContainer_->SetActive(false); }
   void OnBeforeAppear() override;
   void ShowSecretInfo();
+  void MakeRoomForSecretInfo();
 
+  Ref<RectTransform> window_;
   Ref<SettingsControls> controls_;
   Ref<Object> secretInfoContainer_;
   Ref<Text> abTestInfo_;
