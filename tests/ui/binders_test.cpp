@@ -1,4 +1,5 @@
 #include "core/flags.h"
+#include "core/json.h"
 #include "engine/draw/image.h"
 #include "engine/text/text.h"
 #include "engine/widgets/slider.h"
@@ -100,6 +101,30 @@ TEST_F(BindersTest, AListReusesItsElementsInOrder) {
   EXPECT_EQ(elements.Item(1).Instance().Name(), "Gap");
   list.SetActive(false);
   EXPECT_THAT(first.notes, ElementsAre("+1", "-", "+7", "-"));
+}
+
+TEST_F(BindersTest, AnItemThatNamesNoTemplateIsLeftOut) {
+  Object& list = Bound(R"("UIListBinder": { "listBindingProperty": "A" }, "ListController": { "templates": [
+      { "name": "Row" } ] })",
+                       Value::List{1, ListBindingIndexData{{}, 5}, 3});
+  EXPECT_EQ(list.Get<ListController>().Length(), 2);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(BindersTest, AnInstanceStaysUntilAnotherTemplateOrAnEmptyOneComes) {
+  const Object& holder = Bound(R"("UIPrefabBinder": { "prefabResourceBindingProperty": "A" })",
+                               Template::FromJson(Json::Parse(R"({ "name": "Coin" })")));
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const Object* child : holder.Children()) names.push_back(child->Name());
+    return names;
+  };
+  model->Set({});
+  EXPECT_THAT(shown(), ElementsAre("Coin"));
+  model->Set(Template::FromJson(Json::Parse(R"({ "name": "Star" })")));
+  EXPECT_THAT(shown(), ElementsAre("Star"));
+  model->Set(Template());
+  EXPECT_THAT(shown(), ElementsAre());
 }
 
 TEST_F(BindersTest, ANestedViewModelIsInitialisedAndDestroyedInTurn) {

@@ -1,5 +1,6 @@
 #include "ui/binding/object_binders.h"
 
+#include "core/log.h"
 #include "engine/object/random.h"
 #include "engine/object/rect_transform.h"
 #include "frame/pools/list_controller.h"
@@ -13,6 +14,15 @@ void Fill(ListElementHandle& element, const Value& data) {
   if (!viewModel) return;
   element.OnDestroy([viewModel](Object&) { viewModel->Destroy(); });
   viewModel->Initialize(data);
+}
+
+void Add(ListController& list, const Value& item) {
+  if (const auto* indexed = item.TryAs<ListBindingIndexData>())
+    Fill(list.AddElementWithIndex(indexed->index), indexed->data);
+  else if (const auto* own = item.TryAs<ListBindingResourceData>())
+    Fill(list.AddElementWithResource(own->resource), own->data);
+  else
+    Fill(list.AddElement(), item);
 }
 
 }  // namespace
@@ -32,14 +42,8 @@ void UIListBinder::Refresh() {
   if (!value.Is<Value::List>()) return;
   ListController& list = List();
   list.ClearList();
-  for (const Value& item : value.As<Value::List>()) {
-    if (const auto* indexed = item.TryAs<ListBindingIndexData>())
-      Fill(list.AddElementWithIndex(indexed->index), indexed->data);
-    else if (const auto* own = item.TryAs<ListBindingResourceData>())
-      Fill(list.AddElementWithResource(own->resource), own->data);
-    else
-      Fill(list.AddElement(), item);
-  }
+  // An item that names no template is reported and left out; the others still get their elements.
+  for (const Value& item : value.As<Value::List>()) Guarded("an element of a bound list", [&] { Add(list, item); });
 }
 
 void UIListBinder::OnDisable() {
@@ -54,8 +58,10 @@ void UIPrefabBinder::Describe(Class<UIPrefabBinder>& c) {
 
 void UIPrefabBinder::Refresh() {
   const Value value = Read();
-  if (!value.Is<Template>() || !value.As<Template>()) return;
+  if (!value.Is<Template>()) return;
   if (go_) go_->DestroyNow();
+  // An empty template takes the old instance away and puts nothing in its place.
+  if (!value.As<Template>()) return;
   go_ = value.As<Template>().Instantiate(&Owner());
   go_->SetLocalPosition(Vec3());
   go_->SetLocalScale(1);

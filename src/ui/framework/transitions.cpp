@@ -43,8 +43,17 @@ void RoutineTransition::Complete() {
 void TransitionData::Describe(Class<TransitionData>& c) {
   c.Field("duration", &TransitionData::duration);
   c.Field("delay", &TransitionData::delay);
+  c.Field("transitionType", &TransitionData::transitionType);
   c.Field("easeType", &TransitionData::easeType);
   c.Field("curve", &TransitionData::curve);
+}
+
+float TransitionData::Evaluate(float t) const {
+  switch (transitionType) {
+    case TransitionType::Ease: return Easing::Ease(easeType, t);
+    case TransitionType::Curve: return curve.Evaluate(t);
+  }
+  return 0;  // a number that names no type
 }
 
 template <class T, void (*SetValue)(Object&, T)>

@@ -28,14 +28,17 @@ class RoutineTransition : public ITransition {
   Completion onComplete_;
 };
 
+enum class TransitionType { Ease, Curve };
+
 struct TransitionData {
   static void Describe(Class<TransitionData>& c);
-  float Evaluate(float t) const { return curve.IsEmpty() ? Easing::Ease(easeType, t) : curve.Evaluate(t); }
+  float Evaluate(float t) const;
 
   float duration = 0;
   float delay = 0;
-  EaseType easeType = EaseType::Lerp;
-  Curve curve;  // over 0 to 1; if given, it takes the place of the ease
+  TransitionType transitionType = TransitionType::Ease;
+  EaseType easeType = EaseType::Lerp;  // for Ease
+  Curve curve;                         // for Curve, over 0 to 1
 };
 
 // Eases a value in real time, so the interface keeps its pace when game time is slowed.
