@@ -14,7 +14,7 @@ void EffectHandlerService::OnInit() {
        {"Sounds/Board/Barn-Veggie-Fly-1", "Sounds/Board/Barn-Veggie-Fly-2", "Sounds/Board/Barn-Veggie-Fly-3",
         "Sounds/Board/Barn-Veggie-Fly-4"}},
   };
-  std::vector<std::string> sounds = {
+  const std::vector<std::string> sounds = {
       "Sounds/Music/Home-Screen",
       "Sounds/Music/Gameplay",
       "Sounds/UI/UI-Tap",
@@ -25,17 +25,21 @@ void EffectHandlerService::OnInit() {
       "Sounds/UI/Level-Up",
       "Sounds/UI/UI-Tap-Order-Complete",
       "Sounds/UI/Upgrade-Veggie",
+      "Sounds/Board/Barn-Veggie-Fly-4",
       "Sounds/UI/Box-Open",
       "Sounds/UI/Bird-Info",
       "Sounds/Board/Bird-Tap",
       "Sounds/Board/Area-Grow-Level-Up",
+      "Sounds/Board/Veggie-Pickup-1",
+      "Sounds/Board/Veggie-Pickup-2",
+      "Sounds/Board/Veggie-Pickup-3",
+      "Sounds/Board/Barn-Veggie-Fly-1",
+      "Sounds/Board/Barn-Veggie-Fly-2",
+      "Sounds/Board/Barn-Veggie-Fly-3",
       "Sounds/Board/Pick-Up-Coins",
   };
-  for (const auto& [group, members] : groups) {
-    audioFrameDict_.Set(group, 0);
-    sounds.insert(sounds.end(), members.begin(), members.end());
-  }
   for (const std::string& sound : sounds) audioFrameDict_.Set(sound, 0);
+  for (const auto& [group, members] : groups) audioFrameDict_.Set(group, 0);
   audioService_.RegisterAudios(sounds, groups);
   AbstractService::OnInit();
 }

@@ -89,7 +89,9 @@ RoutineHandle CrmService::SyncUsersCrmTests(SyncSuccessCallback onSuccess, SyncF
   if (reachability_() == NetworkReachability::NotReachable) {
     const Error offline("Network is not reachable");
     Dbg::LogError(offline.what());
-    Fail("network_is_not_reachable", offline, onFailure);
+    // Here the caller hears of it before the event goes out, unlike a failed request.
+    if (onFailure) onFailure(offline);
+    analyticsService_.TrackCustomEvent("crm_test_fail", {{"status", "network_is_not_reachable"}});
     return {};
   }
   return engineHost_.AttachRoutine(
