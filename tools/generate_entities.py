@@ -231,7 +231,8 @@ def context_source(context):
             f"constexpr ComponentKind k{name}Kinds[] = {{",
             *(f'    {{"{kind.name}", {ops_of(kind)}}},' for kind in context.kinds),
             "};",
-            f'constexpr ContextInfo k{name}Info{{"{name}", k{name}Kinds}};',
+            # Not constexpr: under the sanitizers the compiler will not compare the ops' addresses at compile time.
+            f'const ContextInfo k{name}Info{{"{name}", k{name}Kinds}};',
             "",
             f"{name}Context::{name}Context() : ContextOf(k{name}Info) {{",
             *(index_registration(context, c) for c in context.components if c.index),
