@@ -3,6 +3,9 @@
 #include <set>
 
 #include "core/error.h"
+#include "engine/object/engine.h"
+#include "engine/object/screen.h"
+#include "frame/constants.h"
 #include "frame/util/color_utils.h"
 #include "frame/util/country.h"
 #include "frame/util/time_helper.h"
@@ -63,6 +66,15 @@ TEST(ColorUtils, ParsesStrictly) {
   EXPECT_EQ(ColorUtils::ColorToHex(ColorUtils::HexToColor("ff8800")), "FF8800FF");
   EXPECT_EQ(ColorUtils::ColorToHex(ColorUtils::HexToColor("FF880080")), "FF880080");
   for (const char* bad : {"#FF8800", "FF880", "1G8800"}) EXPECT_THROW(ColorUtils::HexToColor(bad), Error) << bad;
+}
+
+TEST(Constants, DragThresholdTakes160ForAnUnknownDpiAndRoundsHalvesToEven) {
+  const Engine engine;
+  const std::pair<float, int> cases[] = {{160, 1024}, {0, 1024}, {402.5f, 6400}, {412.5f, 6724}};
+  for (const auto& [dpi, threshold] : cases) {
+    Singleton<Screen>().dpi = dpi;
+    EXPECT_EQ(Constants::Input::DRAG_THRESHOLD_SQR(), threshold) << dpi;
+  }
 }
 
 TEST(Country, ListsEveryCodeOnce) {

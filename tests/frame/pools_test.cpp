@@ -55,6 +55,7 @@ TEST_F(PoolsTest, ObjectsThatDiedWithTheirParentAreForgotten) {
 
 TEST_F(PoolsTest, WhatWaitedFiveMinutesUnaskedIsDestroyedButTheWarmedStay) {
   WriteAsset("Nest.json", R"({"name": "Nest"})");
+  pool.Warm("Nest", -1);  // does nothing
   pool.Warm("Nest", 2);
   std::vector<Ref<Object>> eggs, nests;
   for (int i = 0; i < 3; ++i) eggs.emplace_back(*pool.GetObject("Egg"));

@@ -19,6 +19,7 @@ class ObjectPool {
 
   // These are kept even when nobody asks for them.
   void Warm(int amount) {
+    if (amount <= 0) return;
     for (int i = 0; i < amount; ++i) pool_.push_back(createFunc_());
     warmed_ += amount;
     unusedSince_ += amount;
