@@ -1,6 +1,7 @@
 // What the entity framework costs for each entity. The cost should not grow with their number.
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
 #include "entities/contexts.h"
 
 namespace kivo {
@@ -25,14 +26,20 @@ std::vector<GameEntityRef> CreateEntities(GameContext& game, std::int64_t count)
   return entities;
 }
 
-// Times `pass`, after one that warms up, and reports the time for each entity.
+// Times `pass`, after two that warm up: the second still fills what the first has emptied, such as the
+// entities that rest before they are reused. Reports the time for each entity, and the allocations of
+// each warm pass, which should be none.
 template <class Pass>
 void Measure(benchmark::State& state, Pass pass) {
   pass();
+  pass();
+  const std::int64_t before = AllocationCounter::Count();
   for (auto _ : state) pass();
+  const auto allocations = static_cast<double>(AllocationCounter::Count() - before);
   using benchmark::Counter;
   state.counters["entity"] =
       Counter(static_cast<double>(state.range()), Counter::kIsIterationInvariantRate | Counter::kInvert);
+  state.counters["allocs"] = Counter(allocations, Counter::kAvgIterations);
 }
 
 void ReplaceAndCollect(benchmark::State& state) {

@@ -27,18 +27,20 @@ struct ComponentKind {
 // A set of component indices.
 class ComponentMask {
  public:
-  static constexpr int kCapacity = 192;  // Small, since every entity carries one.
+  // Small, since every entity carries one; below 256, since CountBelow sums the bits in one byte.
+  static constexpr int kCapacity = 192;
 
   constexpr bool Has(int index) const { return (words_[WordOf(index)] & BitOf(index)) != 0; }
   constexpr void Set(int index) { words_[WordOf(index)] |= BitOf(index); }
   constexpr void Clear(int index) { words_[WordOf(index)] &= ~BitOf(index); }
 
-  // How many indices below `index` both sets hold. Every component read asks this.
-  constexpr int CountBelow(int index, const ComponentMask& among) const {
+  // How many indices below `index` both sets hold. Every component read asks this, so it is inlined:
+  // with the index known, it comes down to a few instructions for each word.
+  [[gnu::always_inline]] constexpr int CountBelow(int index, const ComponentMask& among) const {
     const std::size_t word = WordOf(index);
-    int count = CountBits(words_[word] & among.words_[word] & (BitOf(index) - 1));
-    for (std::size_t i = 0; i < word; ++i) count += CountBits(words_[i] & among.words_[i]);
-    return count;
+    std::uint64_t bytes = CountBitsOfEachByte(words_[word] & among.words_[word] & (BitOf(index) - 1));
+    for (std::size_t i = 0; i < word; ++i) bytes += CountBitsOfEachByte(words_[i] & among.words_[i]);
+    return static_cast<int>((bytes * 0x0101010101010101u) >> 56);  // adds up the bytes
   }
 
   constexpr bool Empty() const { return !Overlaps(*this); }
@@ -72,11 +74,11 @@ class ComponentMask {
   static constexpr std::size_t WordOf(int index) { return static_cast<std::size_t>(index) / 64; }
   static constexpr std::uint64_t BitOf(int index) { return std::uint64_t{1} << (index & 63); }
   // std::popcount becomes a library call unless the build may assume the instruction; this stays inline.
-  static constexpr int CountBits(std::uint64_t bits) {
+  // Each byte of the result holds the number of bits set in that byte, so that words can be added.
+  static constexpr std::uint64_t CountBitsOfEachByte(std::uint64_t bits) {
     bits -= (bits >> 1) & 0x5555555555555555u;
     bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
-    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
+    return (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
   }
 
   std::uint64_t words_[kWords] = {};

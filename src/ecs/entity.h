@@ -37,7 +37,7 @@ class alignas(64) Entity {
   Json ComponentToJson(int index) const;
   void AddComponentFromJson(int index, const Json& json);
   // The instance of a component that has fields. Throws when the entity lacks it.
-  void* GetComponent(int index) const {
+  [[gnu::always_inline]] void* GetComponent(int index) const {
     if (!HasComponent(index) || !info_->withInstances.Has(index)) ThrowMissing(index);
     return slots_[SlotOf(index)];
   }
@@ -81,7 +81,7 @@ class alignas(64) Entity {
   // Returns the instance for the caller to fill. Nothing changes until FinishAdd.
   void* BeginAdd(int index);
   void FinishAdd(int index);
-  std::uint32_t SlotOf(int index) const {
+  [[gnu::always_inline]] std::uint32_t SlotOf(int index) const {
     return static_cast<std::uint32_t>(components_.CountBelow(index, info_->withInstances));
   }
   void Vacate(int index);
