@@ -21,13 +21,18 @@ double SecondsOf(const auto& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void FirstOpening(benchmark::State& state, UIPopupShortcut<> popup) {
+// After `idleSeconds` of the board alone, drawn frame after frame as a window would.
+void FirstOpening(benchmark::State& state, UIPopupShortcut<> popup, double idleSeconds) {
   double mostSeconds = 0, slowestFrame = 0;
   int frames = 0;
   for (auto _ : state) {
     const std::unique_ptr<Driver> game = StartLateGame();
     DrawQueue queue;
     DrawScreen(queue);  // the board as it was, so that only the popup is new
+    for (int idle = 0; idle < RoundToInt(idleSeconds / kFrameSeconds); ++idle) {
+      game->Frames();
+      DrawScreen(queue);
+    }
     bool opened = false;
     const Connection watch = UIPopupLayer::OnPopupOpened().Connect([&](const PopupEventArgs&) { opened = true; });
     double seconds = SecondsOf([&] { popup.Show(); });
@@ -49,17 +54,21 @@ void FirstOpening(benchmark::State& state, UIPopupShortcut<> popup) {
   state.counters["opening"] = frames;  // frames shown until it stood open
 }
 
-// The popups with the most in them.
+// The popups with the most in them; the heaviest also at a moment of play, once the board has idled a while.
 const bool registered = [] {
-  for (const std::string_view id :
-       {UIViews::Shop.ID(), UIViews::Birds.ID(), UIViews::UpgradePlant.ID(), UIViews::Production.ID(),
-        UIViews::Warehouse.ID(), UIViews::Farms.ID(), UIViews::Settings.ID()}) {
-    const UIPopupShortcut<> popup(id);
-    benchmark::RegisterBenchmark(fmt::format("Popup/FirstOpening/{}", popup.ID()).c_str(), FirstOpening, popup)
+  const auto add = [](std::string_view name, const UIPopupShortcut<>& popup, double idleSeconds) {
+    benchmark::RegisterBenchmark(fmt::format("Popup/{}/{}", name, popup.ID()).c_str(), FirstOpening, popup, idleSeconds)
         ->UseManualTime()
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
+  };
+  for (const std::string_view id :
+       {UIViews::Shop.ID(), UIViews::Birds.ID(), UIViews::UpgradePlant.ID(), UIViews::Production.ID(),
+        UIViews::Warehouse.ID(), UIViews::Farms.ID(), UIViews::Settings.ID()}) {
+    add("FirstOpening", UIPopupShortcut<>(id), 0);
   }
+  for (const std::string_view id : {UIViews::Shop.ID(), UIViews::Birds.ID()})
+    add("FirstOpeningAfterIdle", UIPopupShortcut<>(id), 3);
   return true;
 }();
 

@@ -152,6 +152,35 @@ TEST_F(DrawTest, ATweenedScaleRasterisesOnlyAFewSizesAndOnlyOnce) {
   }
 }
 
+// A scale-in from 0.8 that overshoots meets two steps of size; it should pay for the one it comes to rest at alone.
+TEST_F(DrawTest, AScaleOnItsWayToRestIsDrawnFromThePictureOfItsRestingSize) {
+  Object& dot = Make(R"({"SpriteRenderer": {"sprite": "Test#Dot"}})");
+  const auto widths = [&] {
+    std::vector<int> widths;
+    for (const AtlasUpload& upload : std::exchange(queue.Uploads(), {})) widths.push_back(upload.bitmap.Width());
+    return widths;
+  };
+  dot.SetLocalScale(1);
+  List();
+  const std::vector<int> resting = widths();
+  ASSERT_EQ(resting.size(), 1u);
+
+  DrawQueue fresh;
+  for (const float scale : {0.8f, 0.9f, 1.05f, 1.1f, 1.f}) {
+    dot.SetPassingScale(Vec2(scale), 1);
+    fresh.ListScreen({1080, 1920});
+  }
+  std::vector<int> passing;
+  for (const AtlasUpload& upload : fresh.Uploads()) passing.push_back(upload.bitmap.Width());
+  EXPECT_EQ(passing, resting);
+
+  // Any other setting of the scale draws it as it stands again.
+  dot.SetLocalScale(0.5f);
+  EXPECT_EQ(dot.RestingScale(), 0);
+  List();
+  EXPECT_THAT(widths(), ElementsAre(testing::Lt(resting[0] * 3 / 4)));
+}
+
 TEST_F(DrawTest, AnOverflowingAtlasStartsAfreshUnlessOnePictureNeedsItAll) {
   Atlas atlas;
   const auto makeWide = [] { return Sprite::FromPixels("wide", Bitmap(Atlas::kPageSize / 2, 2)); };

@@ -1,12 +1,14 @@
 #include "engine/draw/draw_queue.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/scope_exit.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/painter.h"
+#include "engine/object/object.h"
 
 namespace kivo {
 namespace {
@@ -21,6 +23,16 @@ const Drawable* Enabled(const Component& component) {
 const Camera* CameraShowing(const Object& object) {
   const Canvas* const canvas = Canvas::RootOf(object);
   return canvas ? canvas->GetCamera() : Camera::Main();
+}
+
+// An object on its way to a resting scale is rasterised at that scale all along, so that the sizes it passes do not
+// each cost a rasterising. Within a step or two of sizes, the filtering keeps it sharp.
+float RasterScaleOf(const Object& object) {
+  constexpr float kMost = 2;
+  const float resting = object.RestingScale();
+  const Vec3& scale = object.LocalScale();
+  const float now = std::max(std::abs(scale.x), std::abs(scale.y));
+  return resting > 0 && now > 0 ? std::clamp(resting / now, 1 / kMost, kMost) : 1;
 }
 
 }  // namespace
@@ -62,6 +74,7 @@ const DrawList& DrawQueue::List(std::span<const Object* const> roots, const Rect
 }
 
 void DrawQueue::Walk(const Object& object, DrawScope scope) {
+  scope.rasterScale *= RasterScaleOf(object);
   for (const Component* component : object.Components()) {
     if (const Drawable* drawable = Enabled(*component)) drawable->Enclose(scope, *this);
   }
@@ -112,7 +125,7 @@ void DrawQueue::PaintGroup(int group, Painter& painter) const {
   for (; key != keys_.end() && key->group == group; ++key) {
     const auto& [visual, scope] = items_[key->item];
     if (visual) {
-      painter.Begin(scope.worldToPixels, scope.alpha, scope.clip);
+      painter.Begin(scope.worldToPixels, scope.alpha, scope.clip, scope.rasterScale);
       painter.SetTransform(visual->Owner().LocalToWorld());
       visual->Paint(painter);
     } else {

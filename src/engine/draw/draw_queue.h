@@ -25,6 +25,7 @@ struct DrawScope {
   Affine worldToPixels;
   PixelRect clip;
   float alpha = 1;
+  float rasterScale = 1;  // how much larger than shown its sprites and glyphs are rasterised
   int group = kTopGroup;
   bool onCanvas = false;
 };

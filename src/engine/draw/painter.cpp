@@ -27,10 +27,11 @@ Vec2 SquareEdge(float turn) {
 
 Pixel ToPixel(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
-void Painter::Begin(const Affine& worldToPixels, float alpha, const PixelRect& clip) {
+void Painter::Begin(const Affine& worldToPixels, float alpha, const PixelRect& clip, float rasterScale) {
   worldToPixels_ = worldToPixels;
   alpha_ = alpha;
   clip_ = clip;
+  rasterScale_ = rasterScale;
 }
 
 void Painter::SetTransform(const Affine& localToWorld) {
@@ -71,7 +72,7 @@ void Painter::DrawPie(const SpriteShape& shape, float amount) {
 
 void Painter::DrawGlyph(char32_t code, Vec2 pen, float size, float stroke, const Color& color) {
   if (!CanShow()) return;
-  const auto& [region, box] = atlas_.GlyphOf(code, size * Longer(pixelsPerUnit_), stroke / size);
+  const auto& [region, box] = atlas_.GlyphOf(code, size * RasterPixelsPerUnit(), stroke / size);
   if (box.max.x <= box.min.x) return;
   const Pixel pixel = Faded(color);
   Emit(region, {pen + box.min * size, pen + box.max * size}, kWhole, pixel, pixel);
@@ -96,7 +97,8 @@ void Painter::DrawRibbon(std::span<const RibbonPoint> points) {
 
 AtlasRegion Painter::StretchedRegion(const SpriteShape& shape) {
   if (shape.sprite)
-    return atlas_.RegionOf(shape.sprite, Longer(pixelsPerUnit_ * shape.rect.Size() / shape.sprite.Size()));
+    return atlas_.RegionOf(shape.sprite,
+                           Longer(pixelsPerUnit_ * shape.rect.Size() / shape.sprite.Size()) * rasterScale_);
   const AtlasRegion& stripe = atlas_.Stripe();
   return {stripe.page, stripe.origin + stripe.span / 2.f, {0, 0}};
 }
@@ -108,7 +110,7 @@ void Painter::DrawSliced(const SpriteShape& shape) {
   // Borders that do not fit shrink alike on both axes, so that round corners stay round.
   const Vec2 room = shape.rect.Size() / (low + high);
   const float unit = std::min({shape.unit, room.x, room.y});
-  const AtlasRegion& region = atlas_.RegionOf(shape.sprite, unit * Longer(pixelsPerUnit_));
+  const AtlasRegion& region = atlas_.RegionOf(shape.sprite, unit * RasterPixelsPerUnit());
 
   const Rect& rect = shape.rect;
   const Vec2 size = shape.sprite.Size();
@@ -123,7 +125,7 @@ void Painter::DrawSliced(const SpriteShape& shape) {
 }
 
 void Painter::DrawTiled(const SpriteShape& shape) {
-  const AtlasRegion& region = atlas_.RegionOf(shape.sprite, shape.unit * Longer(pixelsPerUnit_));
+  const AtlasRegion& region = atlas_.RegionOf(shape.sprite, shape.unit * RasterPixelsPerUnit());
   const Vec2 tile = shape.sprite.Size() * shape.unit;
   const Vec2 count = shape.rect.Size() / tile;
   SpriteShape cropped = shape;

@@ -1,6 +1,7 @@
 // What visuals draw with: turns sprites, glyphs and ribbons in an object's own space into the quads of a draw list.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -42,8 +43,9 @@ class Painter {
  public:
   Painter(Atlas& atlas, DrawList& list) : atlas_(atlas), list_(list) {}
 
-  // Before each visual: how the world maps to pixels, and what its ancestors impose.
-  void Begin(const Affine& worldToPixels, float alpha, const PixelRect& clip);
+  // Before each visual: how the world maps to pixels, and what its ancestors impose. Sprites and glyphs are
+  // rasterised `rasterScale` times as large as they are shown.
+  void Begin(const Affine& worldToPixels, float alpha, const PixelRect& clip, float rasterScale = 1);
   // The space of the calls that follow.
   void SetTransform(const Affine& localToWorld);
   bool Sees(const Rect& rect) const;
@@ -63,6 +65,7 @@ class Painter {
     Pixel color;
   };
 
+  float RasterPixelsPerUnit() const { return std::max(pixelsPerUnit_.x, pixelsPerUnit_.y) * rasterScale_; }
   bool CanShow() const { return pixelsPerUnit_.x > 0 && pixelsPerUnit_.y > 0 && clip_.width > 0 && clip_.height > 0; }
   AtlasRegion StretchedRegion(const SpriteShape& shape);
   void DrawSliced(const SpriteShape& shape);
@@ -79,6 +82,7 @@ class Painter {
   Affine toPixels_;
   Vec2 pixelsPerUnit_{};  // along each axis of the current space
   float alpha_ = 1;
+  float rasterScale_ = 1;
   PixelRect clip_;
 };
 

@@ -154,7 +154,13 @@ void Object::SetLocalPosition(Vec3 position) {
 }
 
 void Object::SetLocalScale(Vec3 scale) {
+  restingScale_ = 0;
   if (std::exchange(scale_, scale) != scale) MarkMoved();
+}
+
+void Object::SetPassingScale(Vec2 scale, float resting) {
+  SetLocalScale(scale);
+  restingScale_ = resting;
 }
 
 void Object::SetSquash(Vec2 squash) {

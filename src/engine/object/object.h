@@ -66,6 +66,10 @@ class Object final : public Tracked {
   void SetLocalScale(Vec3 scale);
   void SetLocalScale(Vec2 scale) { SetLocalScale(Vec3(scale, scale_.z)); }
   void SetLocalScale(float scale) { SetLocalScale(Vec2(scale)); }
+  // A scale on the way to `resting` (the larger of where an animation of the scale starts and ends), which its
+  // pictures are rasterised for all along. Any other setting of the scale ends that.
+  void SetPassingScale(Vec2 scale, float resting);
+  float RestingScale() const { return restingScale_; }  // 0 when the scale stands
   // Multiplies the scale without showing in it, so that a press cannot disturb whatever else animates the object.
   void SetSquash(Vec2 squash);
   float LocalRotation() const { return rotation_; }
@@ -177,6 +181,7 @@ class Object final : public Tracked {
   Vec3 position_{0, 0, 0};
   Vec3 scale_{1, 1, 1};
   Vec2 squash_{1, 1};
+  float restingScale_ = 0;
   float rotation_ = 0;
   int layer_ = 0;
   std::string name_;

@@ -1,5 +1,8 @@
 #include "ui/framework/transitions.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "engine/draw/canvas_group.h"
 #include "engine/motion/animator.h"
 #include "engine/object/engine.h"
@@ -82,12 +85,29 @@ void UIEaseTransition<T, SetValue>::AnimateDisappear(Completion onComplete) {
   Run(disappear_ ? Ease(disappearStart_, disappearTarget_, disappearData_) : Routine(), std::move(onComplete));
 }
 
+namespace {
+
+// A scale in or out is drawn from pictures of its full size, rasterised once.
+template <class T, void (*SetValue)(Object&, T)>
+void SetOnTheWay(Object& object, T value, T start, T target) {
+  if constexpr (std::is_same_v<T, Vec2>) {
+    if constexpr (SetValue == &detail::SetScale) {
+      const Vec2 most = glm::max(glm::abs(start), glm::abs(target));
+      return object.SetPassingScale(value, std::max(most.x, most.y));
+    }
+  }
+  SetValue(object, value);
+}
+
+}  // namespace
+
 template <class T, void (*SetValue)(Object&, T)>
 Routine UIEaseTransition<T, SetValue>::Ease(T start, T target, TransitionData data) {
-  SetValue(Owner(), start);
+  SetOnTheWay<T, SetValue>(Owner(), start, start, target);
   co_await RealSeconds(data.delay);
   for (float time = 0; time < data.duration; time += Time::RealDelta()) {
-    SetValue(Owner(), LerpUnclamped(start, target, data.Evaluate(time / data.duration)));
+    const T value = LerpUnclamped(start, target, data.Evaluate(time / data.duration));
+    SetOnTheWay<T, SetValue>(Owner(), value, start, target);
     co_await NextFrame();
   }
   SetValue(Owner(), target);
