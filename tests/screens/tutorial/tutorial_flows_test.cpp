@@ -129,6 +129,25 @@ TEST_F(TutorialFlowsTest, TheFarmLessonPointsAtAButtonTheFirstStarPaysFor) {
   EXPECT_NE(Tutorial().CurrentStepId(), "meta_farm_2");
 }
 
+TEST_F(TutorialFlowsTest, TheButterflyLessonsHandStaysOnTheButterfly) {
+  SkipFirstLessons();
+  game.Console("player_level 5");
+  game.Restart();
+  game.Console("spawn_butterfly 1");
+  game.WaitUntil("a butterfly lesson", [&] { return Tutorial().CurrentFlowId() == "event_collect"; });
+  for (int look = 0; look < 2; ++look, game.Wait(0.5)) {
+    const GameEntityRef butterfly =
+        GameCtx().GetGroup(GameMatcher::AllOf(GameMatcher::Butterfly, GameMatcher::Position)).First();
+    ASSERT_TRUE(butterfly);
+    const std::vector<Object*> pointer = Sight::Named("Pointer");
+    ASSERT_THAT(pointer, testing::SizeIs(1));
+    const Vec2 aim = Driver::FromPixels(Sight::ShownRect(*pointer[0]).Center());
+    const Vec2 target = Driver::FromWorld(Vec2(butterfly->position().value));
+    EXPECT_NEAR(aim.x, target.x, 0.01);
+    EXPECT_NEAR(aim.y, target.y, 0.01);
+  }
+}
+
 struct FlowCase {
   std::string id;
   int steps;
