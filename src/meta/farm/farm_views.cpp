@@ -9,6 +9,7 @@
 #include "meta/currency/currency_extensions.h"
 #include "meta/farm/farm_extensions.h"
 #include "screens/popups/ui_helper.h"
+#include "screens/tutorial/highlight_module.h"
 #include "screens/tutorial/tutorial_events.h"
 #include "services/game/effect_handler_service.h"
 #include "shop/actions/actions.h"
@@ -119,6 +120,9 @@ void BuildingContextUIController::Describe(Class<BuildingContextUIController>& c
 
 void BuildingContextUIController::OnShow() {
   metaEntity_ = ConfigManager::GetMetaEntity(gameEntity_->configId().id);
+  // The widgets are pooled: the tutorial finds a building's button by the building it serves now.
+  button_->Get<UIHighlighter>().SetID("building_" + gameEntity_->configId().id);
+  UIManager::GetModule<HighlightModule>()->RefreshHighlighters();
   Hold(metaEntity_->SubscribeLevel(this));
   Hold(MetaCtx().farmEntity()->SubscribeSetLevel(this));
   Hold(ConfigManager::GetMetaEntity(STAR)->SubscribeCurrency(this));

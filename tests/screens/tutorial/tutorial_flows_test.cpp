@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include "drive/sight.h"
 #include "engine/object/resources.h"
 #include "entities/contexts.h"
 #include "frame/services/game_services.h"
+#include "screens/tutorial/highlight_module.h"
 #include "screens/tutorial/input_blocker_ui_module.h"
 #include "screens/tutorial/tutorial_conditions.h"
 #include "screens/tutorial/tutorial_flow.h"
@@ -100,6 +102,50 @@ TEST_F(TutorialFlowsTest, TheSecondBirdIsOneTheFarmHas) {
   EXPECT_TRUE(TutorialConditions::HasSwitchBird());
   game.Console("unlock_bird qm_bird_robin");
   EXPECT_FALSE(TutorialConditions::HasSwitchBird());
+}
+
+// The hand rests on the farmhouse's star button, which the first star pays for, and that button leads the lesson on.
+TEST_F(TutorialFlowsTest, TheFarmLessonPointsAtAButtonTheFirstStarPaysFor) {
+  SkipFirstLessons();
+  for (const char* before : {"upgrade", "chest_open", "shop_open", "bird_purchase"})
+    Tutorial().SetFlowCompleted(before);
+  LevelUpTo(4);  // where the farm opens, with the star of the level
+  ASSERT_EQ(Tutorial().CurrentFlowId(), "meta_farm");
+  game.Tap("Bar/Farm");
+  game.Wait(3);
+  ASSERT_EQ(Tutorial().CurrentStepId(), "meta_farm_2");
+
+  const UIHighlighter* const button =
+      UIManager::GetModule<HighlightModule>()->FindHighlighter("building_qm_building_farmhouse");
+  ASSERT_NE(button, nullptr);
+  ASSERT_THAT(Sight::Named("Pointer//Hand"), testing::SizeIs(1));
+  const std::vector<Object*> pointer = Sight::Named("Pointer");
+  ASSERT_THAT(pointer, testing::SizeIs(1));
+  EXPECT_EQ(Vec2(pointer[0]->Position()), Vec2(button->Owner().Position()));
+  ASSERT_TRUE(Sight::IsLiveButton(button->Owner()));
+
+  game.TapAt(Driver::FromPixels(*Sight::TouchPoint(button->Owner())));
+  game.Wait(1);
+  EXPECT_NE(Tutorial().CurrentStepId(), "meta_farm_2");
+}
+
+TEST_F(TutorialFlowsTest, TheButterflyLessonsHandStaysOnTheButterfly) {
+  SkipFirstLessons();
+  game.Console("player_level 5");
+  game.Restart();
+  game.Console("spawn_butterfly 1");
+  game.WaitUntil("a butterfly lesson", [&] { return Tutorial().CurrentFlowId() == "event_collect"; });
+  for (int look = 0; look < 2; ++look, game.Wait(0.5)) {
+    const GameEntityRef butterfly =
+        GameCtx().GetGroup(GameMatcher::AllOf(GameMatcher::Butterfly, GameMatcher::Position)).First();
+    ASSERT_TRUE(butterfly);
+    const std::vector<Object*> pointer = Sight::Named("Pointer");
+    ASSERT_THAT(pointer, testing::SizeIs(1));
+    const Vec2 aim = Driver::FromPixels(Sight::ShownRect(*pointer[0]).Center());
+    const Vec2 target = Driver::FromWorld(Vec2(butterfly->position().value));
+    EXPECT_NEAR(aim.x, target.x, 0.01);
+    EXPECT_NEAR(aim.y, target.y, 0.01);
+  }
 }
 
 struct FlowCase {
