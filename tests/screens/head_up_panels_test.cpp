@@ -1,4 +1,6 @@
+#include "board/field/board_extensions.h"
 #include "drive/sight.h"
+#include "engine/draw/camera.h"
 #include "engine/text/text.h"
 #include "frame/config/config_manager.h"
 #include "meta/currency/currency_extensions.h"
@@ -109,6 +111,25 @@ TEST_F(HeadUpPanelsTest, ACounterLeavesOutOnlyTheCoinsOfItsOwnCurrency) {
   const auto shown = [](std::string_view counter) { return Sight::Named(counter).at(0)->Get<Text>().GetText(); };
   EXPECT_EQ(shown("Gold/Label"), "100");
   EXPECT_EQ(shown("Diamonds/Label"), "40");
+}
+
+class HeadUpPanelsInWinterTest : public GameTest {
+ protected:
+  HeadUpPanelsInWinterTest() : GameTest({.now = DateTime::FromCivil({2026, 12, 20, 9})}) {}
+};
+
+// On a 9:16 screen the field of the later levels reaches up to the buttons beside the orders.
+TEST_F(HeadUpPanelsInWinterTest, TheButtonsBesideTheOrdersStayClearOfTheFullGrownField) {
+  game.Console("player_level 40");
+  game.Restart();
+  game.Wait(2);
+  const Rect board = BoardGameContextExtensions::BoardRect();
+  const Vec2 a = Camera::Main()->WorldToScreenPoint(board.min), b = Camera::Main()->WorldToScreenPoint(board.max);
+  const Rect field{glm::min(a, b), glm::max(a, b)};
+  for (const char* button : {"ShopButton", "Winter2026/Visit", "ButterflyButton", "Plot//Open"}) {
+    ASSERT_EQ(Sight::Named(button).size(), 1) << button;
+    EXPECT_FALSE(Sight::ShownRect(*Sight::Named(button).at(0)).Overlaps(field)) << button;
+  }
 }
 
 }  // namespace
