@@ -10,6 +10,7 @@
 #include "ui/flying/flying_object_helper.h"
 #include "ui/framework/ui_base_panels.h"
 #include "ui/framework/ui_control_module.h"
+#include "ui/viewmodels/currency_view_model.h"
 
 namespace kivo {
 namespace {
@@ -109,6 +110,15 @@ TEST_F(HeadUpPanelsTest, ACounterLeavesOutOnlyTheCoinsOfItsOwnCurrency) {
   const auto shown = [](std::string_view counter) { return Sight::Named(counter).at(0)->Get<Text>().GetText(); };
   EXPECT_EQ(shown("Gold/Label"), "100");
   EXPECT_EQ(shown("Diamonds/Label"), "40");
+}
+
+TEST_F(HeadUpPanelsTest, ACurrencyWithoutConfigurationCountsNothingInFlight) {
+  MetaEntity& pebbles = MetaCtx().CreateEntity();
+  pebbles.AddUniqueId("pebbles");
+  pebbles.AddCurrency(12);
+  FlyingObjectHelper::CreateCurrencyFlyingObjects({0.5f, 0.5f}, "gold", 30);
+  EXPECT_EQ(ShownCurrencyAmount("pebbles"), 12);
+  EXPECT_THAT(game.TakeErrors(), testing::ElementsAre("Config entry not found pebbles"));
 }
 
 }  // namespace
