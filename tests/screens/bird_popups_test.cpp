@@ -1,4 +1,5 @@
 #include "board/birds/bird_extensions.h"
+#include "engine/object/template.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/services/game_services.h"
@@ -70,6 +71,39 @@ TEST_F(BirdPopupsTest, ATiredBirdIsWokenForDiamonds) {
   game.Frames(2);
   EXPECT_EQ(CurrencyExtensions::GetCurrency("diamond"), diamonds - 2);
   EXPECT_EQ(MetaCtx().birdsSleepTimerEntity()->birdsSleepTimer().value, timer);
+}
+
+TEST_F(BirdPopupsTest, TheWakeUpPriceFallsWithTheTimeLeftAndIsFreeUntilTheLessonEnds) {
+  ConfigCtx().birdsConfig().sleepDuration = 300;
+  std::vector<GameEntityRef> sleepers;
+  for (const auto& [name, cost, works] :
+       {std::tuple("owl", 10, false), {"sparrow", 20, false}, {"bluebird", 500, true}}) {
+    ConfigManager::GetConfig(std::string("qm_bird_") + name)->birdConfig().wakeUpCost = cost;
+    GameEntity& bird = sleepers.emplace_back(GameCtx().CreateEntity());
+    bird.setBird(true);
+    bird.AddConfigId(std::string("qm_bird_") + name);
+    bird.setBirdSleep(true);
+    if (works) bird.AddBirdWork(0, 1);  // a bird still at work is not paid for
+  }
+  const Json tree = Json::Parse(R"({ "BirdHouseViewModel": {} })");
+  auto& house = Template::FromJson(tree)
+                    .Instantiate(&UIManager::GetModule<UIControlModule>()->PanelLayer().Owner())
+                    .Get<BirdHouseViewModel>();
+  MetaEntity& timer = *MetaCtx().birdsSleepTimerEntity();
+  const auto priceAt = [&](float slept) {
+    house.OnBirdsSleepTimer(timer, slept);
+    const Reflected shown = house.Reflection();
+    return std::pair(shown.FindReadable("WakeUpPrice").Get().As<double>(),
+                     shown.FindReadable("WakeUpPriceString").Get().As<std::string>());
+  };
+  EXPECT_EQ(priceAt(150), std::pair(0.0, std::string("Free")));
+  GameServices::Tutorial().SetFlowCompleted("wake_up_bird");
+  EXPECT_EQ(priceAt(150).first, 15);
+  EXPECT_EQ(priceAt(275).first, 2);  // 2.5 goes to the even neighbour
+  EXPECT_EQ(priceAt(295), std::pair(1.0, std::string("<sprite name=\"diamond\"> 1")));  // half of one rounds to 0
+  EXPECT_EQ(house.Reflection().FindReadable("BirdInfo").Get().As<std::string>(),
+            "3 birds are sleeping.\nWake them up?");
+  for (GameEntity& bird : sleepers) bird.Destroy();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/flying/flying_object_helper.h"
 #include "ui/framework/ui_base_panels.h"
 #include "ui/framework/ui_control_module.h"
+#include "ui/viewmodels/currency_view_model.h"
 
 namespace kivo {
 namespace {
@@ -130,6 +131,15 @@ TEST_F(HeadUpPanelsInWinterTest, TheButtonsBesideTheOrdersStayClearOfTheFullGrow
     ASSERT_EQ(Sight::Named(button).size(), 1) << button;
     EXPECT_FALSE(Sight::ShownRect(*Sight::Named(button).at(0)).Overlaps(field)) << button;
   }
+}
+
+TEST_F(HeadUpPanelsTest, ACurrencyWithoutConfigurationCountsNothingInFlight) {
+  MetaEntity& pebbles = MetaCtx().CreateEntity();
+  pebbles.AddUniqueId("pebbles");
+  pebbles.AddCurrency(12);
+  FlyingObjectHelper::CreateCurrencyFlyingObjects({0.5f, 0.5f}, "gold", 30);
+  EXPECT_EQ(ShownCurrencyAmount("pebbles"), 12);
+  EXPECT_THAT(game.TakeErrors(), testing::ElementsAre("Config entry not found pebbles"));
 }
 
 }  // namespace

@@ -109,6 +109,8 @@ void BirdInfoPopup::OnAfterAppear() {
 }
 
 Routine BirdInfoPopup::Unlock(std::string birdId) {
+  co_await NextFrame();
+  co_await NextFrame();
   Celebrate(birdId, "BirdInfoUnlock");
   co_await Seconds(1.5f);
   co_await LevelUp(birdId);

@@ -21,8 +21,13 @@ const CurrencyFlyingObjectData* AsCoinOf(const FlyingObjectData& data, const std
 
 double ShownCurrencyAmount(const std::string& currencyId) {
   float inFlight = 0;
-  const std::string& asset = ConfigManager::GetConfig(currencyId)->currencyConfig().floatingImageAsset;
-  if (const std::vector<FlyingRecord>* flying = FlyingObjectHelper::Module().GetFlyingObjectsWithId(asset)) {
+  // Without a configuration (the lookup reports it) there is no asset to look under, so nothing is in flight.
+  const ConfigEntityRef config = ConfigManager::GetConfig(currencyId);
+  const std::vector<FlyingRecord>* flying =
+      config && config->hasCurrencyConfig()
+          ? FlyingObjectHelper::Module().GetFlyingObjectsWithId(config->currencyConfig().floatingImageAsset)
+          : nullptr;
+  if (flying) {
     for (const FlyingRecord& data : *flying) {
       if (const auto* coin = AsCoinOf(*data, currencyId); coin && !coin->isReached) inFlight += coin->currencyAmount;
     }

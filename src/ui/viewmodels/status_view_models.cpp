@@ -45,6 +45,7 @@ void SplashScreenViewModel::Describe(Class<SplashScreenViewModel>& c) {
 
 void SplashScreenViewModel::Close() {
   bar_->SetActive(false);
+  canvasGroup_->SetAlpha(1);
   StartRoutine(FadeOut());
 }
 
