@@ -84,6 +84,20 @@ TEST_F(FramesTest, APopupComesAndGoesInRealTimeAndTakesNoTouchesMeanwhile) {
   EXPECT_THAT(events, ElementsAre("open a", "opened a", "open a", "close a"));
 }
 
+// Its pictures are rasterised for the size it springs to, not for each size on the way; at rest the scale stands.
+TEST_F(FramesTest, APopupSpringsInTowardsItsFullSizeAndShrinksAwayFromIt) {
+  a.Show();
+  Frames(2);
+  EXPECT_LT(Named("A").LocalScale().x, 1);
+  EXPECT_EQ(Named("A").RestingScale(), 1);
+  Frames(60);
+  EXPECT_EQ(Named("A").LocalScale().x, 1);
+  EXPECT_EQ(Named("A").RestingScale(), 0);
+  a.Hide();
+  Frames(2);
+  EXPECT_EQ(Named("A").RestingScale(), 1);
+}
+
 TEST_F(FramesTest, TheStackDecidesBackgroundFocusAndPanels) {
   Control().SetBasePanels({{"top", {}}}, true);
   a.Show();
