@@ -1,8 +1,12 @@
 #include "core/singleton.h"
 #include "engine/draw/canvas_group.h"
+#include "engine/input/input.h"
 #include "engine/object/screen.h"
+#include "entities/contexts.h"
+#include "screens/tutorial/steps/flow_steps.h"
 #include "screens/tutorial/steps/overlay_steps.h"
 #include "screens/tutorial/steps/placement_steps.h"
+#include "screens/tutorial/tutorial_events.h"
 #include "support/engine_test.h"
 
 namespace kivo {
@@ -41,6 +45,58 @@ TEST_F(TutorialStepsTest, AStepOverTheWorldFollowsTheScreensWidth) {
     EXPECT_NEAR(step.LocalScale().x, scale, 1e-4f) << screen.x << "x" << screen.y;
     EXPECT_NEAR(step.LocalScale().y, scale, 1e-4f) << screen.x << "x" << screen.y;
   }
+}
+
+// The harvest lesson goes on once enough plants have left the board, and says so again at every later one.
+TEST_F(TutorialStepsTest, TheSwipeStepCallsNextFromItsLastRequiredHarvestOnAndHidesTheHandWhileAFingerIsDown) {
+  Object& step = Make(R"({ "SwipeTutorialStep": { "fingerAnimation": "Hand", "requiredCollects": 3 },
+                           "children": [{ "name": "Hand" }] })");
+  std::vector<GameEntity*> plants;
+  for (int i = 0; i < 5; ++i) {
+    GameEntity& plant = GameCtx().CreateEntity();
+    plant.setPlant(true);
+    plant.setBoardObject(true);
+    plants.push_back(&plant);
+  }
+  GameEntity& order = GameCtx().CreateEntity();  // an order's plant is no harvest
+  order.setPlant(true);
+  order.setBoardObject(true);
+  order.AddOrder({}, 0, 0);
+  int nexts = 0;
+  const struct : Tracked {
+  } listener;
+  TutorialEvents::NextButtonClicked.AddListener(listener, [&](std::string_view, const TutorialEventData& data) {
+    nexts += data.Equals(NextButtonClickedTutorialEventData()) ? 1 : 100;
+  });
+  step.Get<SwipeTutorialStep>().Enter("swipe_1");
+
+  order.Destroy();
+  plants[0]->Destroy();
+  plants[1]->Destroy();
+  Frames();
+  EXPECT_EQ(nexts, 0);
+  plants[2]->Destroy();
+  Frames();
+  EXPECT_EQ(nexts, 1);
+  plants[3]->Destroy();
+  Frames();
+  EXPECT_EQ(nexts, 2);
+
+  Object& hand = *step.FindDescendant("Hand");
+  Singleton<Input>().FingerDown(1, {10, 10});
+  Frames();
+  EXPECT_FALSE(hand.IsActive());
+  Singleton<Input>().FingerUp(1, {10, 10});
+  Frames();
+  EXPECT_TRUE(hand.IsActive());
+
+  step.Get<SwipeTutorialStep>().Exit();
+  plants[4]->Destroy();
+  Singleton<Input>().FingerDown(2, {10, 10});
+  Frames();
+  EXPECT_EQ(nexts, 2);
+  EXPECT_TRUE(hand.IsActive());
+  TutorialEvents::NextButtonClicked.RemoveListener(listener);
 }
 
 }  // namespace
