@@ -1,9 +1,16 @@
 #!/usr/bin/env python3
 """Times a second start in a real window: window_start.py BUILD-BIN-FOLDER [TIMES].
 
-kivo-drive first plays a late game into a data folder; then the game is started on it in a window on a private X
-server, and the time from the launch to the field on the screen is taken, several times over. Not a test: it prints.
+kivo-drive first plays a late game into a data folder; then the game is started on a copy of it in a window on a
+private X server, several times over. Each start is timed from the launch either to the field on the screen (the
+splash mostly faded), or to the first swipe that harvests: from the launch on, the mouse swipes across a row of ripe
+plants again and again, the window losing its focus after each swipe so that the game saves, until the save holds a
+harvest. Not a test: it prints.
 """
+import contextlib
+import json
+import shutil
+import sqlite3
 import statistics
 import subprocess
 import sys
@@ -24,6 +31,59 @@ console unlock_all_birds
 restart
 wait 30
 """
+
+
+SWIPE_ROW = 0.62
+
+
+def saved_harvest(data):
+    """All that the warehouses of all worlds hold, read from a copy; one made in mid-save counts as nothing."""
+    with tempfile.TemporaryDirectory() as scratch:
+        try:
+            for file in data.glob("gameDB*"):
+                shutil.copy(file, scratch)
+            with contextlib.closing(sqlite3.connect(Path(scratch, "gameDB"))) as database:
+                rows = database.execute("SELECT Data FROM DatabaseItem WHERE Key LIKE '%_world_data'").fetchall()
+            return sum(sum(json.loads(row[0]).get("warehouse", {}).values()) for row in rows)
+        except (OSError, sqlite3.Error, ValueError):
+            return 0
+
+
+def swipe_and_look_away(display, window, root):
+    """One xdotool call, so that a swipe takes about as long as a quick finger's (0.1 s)."""
+    words = ["windowfocus", window, "mousemove", int(0.1 * WIDTH), int(SWIPE_ROW * HEIGHT), "mousedown", 1]
+    for step in range(2, 10):
+        words += ["sleep", "0.012", "mousemove", int(step / 10 * WIDTH), int(SWIPE_ROW * HEIGHT)]
+    display.xdotool(*words, "mouseup", 1, "windowfocus", root)
+
+
+def time_to_harvest(binary, display, data):
+    """Gives the end of the first swipe whose save shows a harvest, and the end of the swipe before it."""
+    baseline = saved_harvest(data)
+    command = [binary, "--data-dir", data, "--size", f"{WIDTH}x{HEIGHT}"]
+    root = display.xdotool("search", "--maxdepth", 0, "--name", "")
+    start = time.monotonic()
+    window, before, seconds = None, None, None
+    with window_test.running(command, env=display.environment, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL) as game:
+        while True:
+            assert game.poll() is None and time.monotonic() - start < 60, "No swipe ever harvested"
+            if window is None:
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Kivo Farm"],
+                                       env=display.environment, capture_output=True, text=True).stdout.split()
+                window = found[0] if found else None
+                time.sleep(0.005)
+                continue
+            swipe_and_look_away(display, window, root)
+            ended = time.monotonic() - start
+            time.sleep(0.05)  # three frames for the save
+            if saved_harvest(data) > baseline:
+                seconds = ended
+                break
+            before = ended
+        game.terminate()
+        game.wait(60)
+    return seconds, before
 
 
 def time_to_field(binary, display, data):
@@ -52,11 +112,20 @@ def main(bin_folder, times):
         with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as server:
             try:
                 display = window_test.Display(server, folder)
-                runs = [time_to_field(Path(bin_folder) / "kivo-farm", display, data) for _ in range(times)]
+                binary = Path(bin_folder) / "kivo-farm"
+                fields, harvests = [], []
+                for run in range(times):
+                    for measure, runs in ((time_to_field, fields), (time_to_harvest, harvests)):
+                        copy = folder / f"run{run}-{measure.__name__}"
+                        shutil.copytree(data, copy)  # the same late game for every start
+                        runs.append(measure(binary, display, copy))
             finally:
                 server.terminate()
-    print("second start to the field: " + ", ".join(f"{s:.3f}" for s in runs) + " s")
-    print(f"median {statistics.median(runs):.3f} s, slowest {max(runs):.3f} s")
+    print("second start to the field: " + ", ".join(f"{s:.3f}" for s in fields) + " s")
+    print(f"median {statistics.median(fields):.3f} s, slowest {max(fields):.3f} s")
+    print("second start to the first harvest: " +
+          ", ".join(f"{s:.3f} (no harvest by {b:.3f})" if b else f"{s:.3f}" for s, b in harvests) + " s")
+    print(f"median {statistics.median(s for s, _ in harvests):.3f} s, slowest {max(s for s, _ in harvests):.3f} s")
 
 
 if __name__ == "__main__":

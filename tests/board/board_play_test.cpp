@@ -6,6 +6,9 @@
 #include "board/field/board_extensions.h"
 #include "board/loading/offline_time_extensions.h"
 #include "board/plants/plant_extensions.h"
+#include "engine/draw/canvas_group.h"
+#include "engine/object/object.h"
+#include "engine/object/scenes.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/services/game_services.h"
@@ -219,6 +222,25 @@ TEST_F(BoardTest, ARestartKeepsThePlantsButDropsStrayAndUnknownOnes) {
   EXPECT_THAT(restored, testing::IsSupersetOf(kept));
   for (const std::string& id : dropped) EXPECT_FALSE(restored.contains(id));
   EXPECT_FALSE(GameCtx().GetGroup(GameMatcher::Order).Empty());
+}
+
+TEST_F(BoardTest, TheBoardTakesASwipeWhileTheSplashFadesAfterARestart) {
+  game.Wait(20);
+  game.Quit();
+  game.Launch();
+  const auto splash = [] {
+    const Object* entry = Scenes::Find("Entry");
+    return entry ? entry->FindInChildren<CanvasGroup>() : nullptr;
+  };
+  game.WaitUntil("the splash to fade", [&] { return splash() && splash()->Alpha() < 0.9f; });
+
+  GameEntity& plant = *BoardPlants().begin();
+  ASSERT_TRUE(plant.isPlantReadyToCollect());
+  const std::string crop = plant.configId().id;
+  const int before = CountInWarehouse(crop);
+  SwipeOver(plant.position().value);
+  ASSERT_GT(splash()->Alpha(), 0);  // still fading
+  EXPECT_GT(CountInWarehouse(crop), before);
 }
 
 TEST_F(BoardTest, CoinsDroppedAtTheEdgeOrFarOutsideLandOnTheBoardAndOutlastARestart) {

@@ -46,6 +46,8 @@ void SplashScreenViewModel::Describe(Class<SplashScreenViewModel>& c) {
 void SplashScreenViewModel::Close() {
   bar_->SetActive(false);
   canvasGroup_->SetAlpha(1);
+  // The board is ready when the splash closes: touches pass through it while it fades.
+  canvasGroup_->SetBlocksRaycasts(false);
   StartRoutine(FadeOut());
 }
 
