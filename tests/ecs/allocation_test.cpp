@@ -12,6 +12,11 @@ namespace {
 
 thread_local long allocations = 0;
 
+}  // namespace
+
+#if !defined(__SANITIZE_ADDRESS__)  // The sanitizer brings its own.
+namespace {
+
 void* Allocate(std::size_t size, std::size_t alignment) {
   ++allocations;
   const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
@@ -23,7 +28,6 @@ void* Allocate(std::size_t size, std::size_t alignment) {
 
 }  // namespace
 
-#if !defined(__SANITIZE_ADDRESS__)  // The sanitizer brings its own.
 void* operator new(std::size_t size) { return Allocate(size, alignof(std::max_align_t)); }
 void* operator new(std::size_t size, std::align_val_t alignment) {
   return Allocate(size, static_cast<std::size_t>(alignment));
