@@ -3,6 +3,7 @@
 
 #include "frame/grid/hexagonal_grid_helper.h"
 #include "frame/grid/object_grid.h"
+#include "support/engine_test.h"
 
 namespace kivo {
 namespace {
@@ -43,6 +44,14 @@ TEST(GridViews, MapCellsToTheWorldAndBack) {
     EXPECT_EQ(spaced.GetGridPosition(spaced.GetWorldPosition(cell, {2, 3}), {2, 3}), cell);
     EXPECT_EQ(hexagons.GetGridPosition(hexagons.GetWorldPosition(cell, {1, 1}) + 0.4f, {1, 1}), cell);
   }
+}
+
+class HexagonalGridViewTest : public EngineTest {};
+
+TEST_F(HexagonalGridViewTest, ALargerShapeIsReportedAndFoundByItsCell) {
+  const HexagonalGridView hexagons({1, 0}, {5, 4}, 1, {});
+  EXPECT_EQ(hexagons.GetGridPosition(hexagons.GetWorldPosition({2, -1}, {1, 1}), {2, 1}), Vec2i(2, -1));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("not implemented in hexagonal grid view")));
 }
 
 TEST(GridGeometry, RoundsClampsAndFindsNeighbours) {

@@ -23,6 +23,7 @@ Vec2 TopDownGridView::GetWorldPosition(Vec2 gridPosition, Vec2i size) const {
   return LowerCorner(size) + gridPosition * Pitch() + tileSize_ / 2.0f;
 }
 
+// Only single hexagons are placed on this grid; a larger shape is reported and looked up by its cell alone.
 Vec2i HexagonalGridView::GetGridPosition(Vec2 worldPosition, Vec2i size) const {
   if (size.x > 1 || size.y > 1) Dbg::LogError("Different objects sizes are not implemented in hexagonal grid view!");
   const Vec2 offset = worldPosition - origin_;
