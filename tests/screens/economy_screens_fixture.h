@@ -27,7 +27,24 @@ class EconomyScreensTest : public EconomyTest {
     Play(1);
   }
 
+  // Makes a popup from its template under the control module and registers it, as the interface scene would.
+  IUIPopup& AddPopup(std::string_view templateJson) {
+    auto& popup = Make(templateJson, &control.Owner()).Get<IUIPopup>();
+    control.PopupLayer().Register(popup);
+    popup.Initialize(control);
+    return popup;
+  }
+
+  // The same, then shows it and lets its opening play out.
+  IUIPopup& OpenPopup(std::string_view templateJson) {
+    IUIPopup& popup = AddPopup(templateJson);
+    control.ShowPopup(popup.ID());
+    Play(1);
+    return popup;
+  }
+
   Object& canvas = MakeCanvas();
+  UIControlModule& control = *UIManager::GetModule<UIControlModule>();
 
  private:
   Object& MakeCanvas() {

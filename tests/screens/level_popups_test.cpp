@@ -11,22 +11,11 @@ namespace {
 // None of these is in the interface scene, so each is made from its template here.
 class LevelPopupsTest : public EconomyScreensTest {
  protected:
-  IUIPopup& Add(std::string_view name) {
-    auto& popup = Make(fmt::format(R"({{"name": "{0}", "use": "Prefabs/UI/Popups/{0}"}})", name), &control.Owner())
-                      .Get<IUIPopup>();
-    control.PopupLayer().Register(popup);
-    popup.Initialize(control);
-    return popup;
+  static std::string Template(std::string_view name) {
+    return fmt::format(R"({{"name": "{0}", "use": "Prefabs/UI/Popups/{0}"}})", name);
   }
-
-  IUIPopup& Open(std::string_view name) {
-    IUIPopup& popup = Add(name);
-    control.ShowPopup(popup.ID());
-    Play(1);
-    return popup;
-  }
-
-  UIControlModule& control = *UIManager::GetModule<UIControlModule>();
+  IUIPopup& Add(std::string_view name) { return AddPopup(Template(name)); }
+  IUIPopup& Open(std::string_view name) { return OpenPopup(Template(name)); }
 };
 
 TEST_F(LevelPopupsTest, EachClosesByItsButton) {

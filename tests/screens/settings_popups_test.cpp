@@ -12,28 +12,11 @@
 namespace kivo {
 namespace {
 
-class SettingsPopupsTest : public EconomyScreensTest {
- protected:
-  IUIPopup& Add(std::string_view templateJson) {
-    auto& popup = Make(templateJson, &control.Owner()).Get<IUIPopup>();
-    control.PopupLayer().Register(popup);
-    popup.Initialize(control);
-    return popup;
-  }
-
-  IUIPopup& Open(std::string_view templateJson) {
-    IUIPopup& popup = Add(templateJson);
-    control.ShowPopup(popup.ID());
-    Play(1);
-    return popup;
-  }
-
-  UIControlModule& control = *UIManager::GetModule<UIControlModule>();
-};
+class SettingsPopupsTest : public EconomyScreensTest {};
 
 TEST_F(SettingsPopupsTest, TheSwitchesShowAndChangeTheStoredChoices) {
   AppServices::Audio().EnableMusic(false);
-  Open(R"({"use": "Prefabs/UI/Popups/Settings"})");
+  OpenPopup(R"({"use": "Prefabs/UI/Popups/Settings"})");
   EXPECT_FALSE(AppServices::Audio().IsMusicEnabled()) << "opening changes nothing";
 
   for (const char* row : {"Sounds/Switch", "Music/Switch", "Reminders/Switch"}) Tap(row);
@@ -46,7 +29,7 @@ TEST_F(SettingsPopupsTest, OnlyLinksThatAreSetAreShown) {
   WriteAsset("KivoLinkSettings.json", R"({"chatLink": "https://chat.example/farm"})");
   std::vector<std::string> opened;
   Singleton<Desktop>().Connect([&](const CommandLine& command) { return opened.push_back(command.back()), true; });
-  Open(R"({"use": "Prefabs/UI/Popups/Settings"})");
+  OpenPopup(R"({"use": "Prefabs/UI/Popups/Settings"})");
 
   EXPECT_FALSE(Named("Support").IsActive());
   Tap("Chat");
@@ -56,7 +39,7 @@ TEST_F(SettingsPopupsTest, OnlyLinksThatAreSetAreShown) {
 
 TEST_F(SettingsPopupsTest, TheEleventhTapOnTheVersionShowsTheTests) {
   AppServices::CrmService().ForceCrmTest("prices", "low");
-  Open(R"({"use": "Prefabs/UI/Popups/Settings"})");
+  OpenPopup(R"({"use": "Prefabs/UI/Popups/Settings"})");
   for (int tap = 1; tap <= 11; ++tap) {
     Tap("Version");
     EXPECT_EQ(Named("Secret").IsActive(), tap == 11);
@@ -78,7 +61,7 @@ TEST_F(SettingsPopupsTest, TheEleventhTapOnTheVersionShowsTheTests) {
 }
 
 TEST_F(SettingsPopupsTest, AMessageSaysWhatItIsGiven) {
-  const IUIPopup& popup = Add(R"({"use": "Prefabs/UI/Popups/Generic"})");
+  const IUIPopup& popup = AddPopup(R"({"use": "Prefabs/UI/Popups/Generic"})");
   GenericPopup::ShowGenericPopupCommand("Hello", "The hens say good morning.", "Thanks");
   Play(1);
   EXPECT_EQ(Named("Message").Get<Text>().GetText(), "The hens say good morning.");
@@ -87,7 +70,7 @@ TEST_F(SettingsPopupsTest, AMessageSaysWhatItIsGiven) {
 }
 
 TEST_F(SettingsPopupsTest, ThePausePopupFlipsTheMusic) {
-  const Reflected pause = Open(R"({"CanvasGroup": {}, "LevelPausePopup": {"id": "pause"}})").Reflection();
+  const Reflected pause = OpenPopup(R"({"CanvasGroup": {}, "LevelPausePopup": {"id": "pause"}})").Reflection();
   for (const bool expected : {false, true}) {
     pause.FindAction("ToggleMusic").Invoke();
     EXPECT_EQ(AppServices::Audio().IsMusicEnabled(), expected);
@@ -97,7 +80,7 @@ TEST_F(SettingsPopupsTest, ThePausePopupFlipsTheMusic) {
 
 TEST_F(SettingsPopupsTest, TheEnergyPopupClosesOnceThereIsEnergy) {
   MetaEventSystems events(Contexts::sharedInstance());
-  const IUIPopup& popup = Open(R"({"CanvasGroup": {}, "OutOfEnergyPopup": {"id": "energy"}})");
+  const IUIPopup& popup = OpenPopup(R"({"CanvasGroup": {}, "OutOfEnergyPopup": {"id": "energy"}})");
   for (const double energy : {0, 1}) {
     CurrencyExtensions::SetCurrency("energy", energy);
     events.Execute();
