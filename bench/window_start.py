@@ -7,10 +7,7 @@ splash mostly faded), or to the first swipe that harvests: from the launch on, t
 plants again and again, the window losing its focus after each swipe so that the game saves, until the save holds a
 harvest. Not a test: it prints.
 """
-import contextlib
-import json
 import shutil
-import sqlite3
 import statistics
 import subprocess
 import sys
@@ -36,19 +33,6 @@ wait 30
 SWIPE_ROW = 0.62
 
 
-def saved_harvest(data):
-    """All that the warehouses of all worlds hold, read from a copy; one made in mid-save counts as nothing."""
-    with tempfile.TemporaryDirectory() as scratch:
-        try:
-            for file in data.glob("gameDB*"):
-                shutil.copy(file, scratch)
-            with contextlib.closing(sqlite3.connect(Path(scratch, "gameDB"))) as database:
-                rows = database.execute("SELECT Data FROM DatabaseItem WHERE Key LIKE '%_world_data'").fetchall()
-            return sum(sum(json.loads(row[0]).get("warehouse", {}).values()) for row in rows)
-        except (OSError, sqlite3.Error, ValueError):
-            return 0
-
-
 def swipe_and_look_away(display, window, root):
     """One xdotool call, so that a swipe takes about as long as a quick finger's (0.1 s)."""
     words = ["windowfocus", window, "mousemove", int(0.1 * WIDTH), int(SWIPE_ROW * HEIGHT), "mousedown", 1]
@@ -59,7 +43,7 @@ def swipe_and_look_away(display, window, root):
 
 def time_to_harvest(binary, display, data):
     """Gives the end of the first swipe whose save shows a harvest, and the end of the swipe before it."""
-    baseline = saved_harvest(data)
+    baseline = window_test.saved_harvest(data, "%")
     command = [binary, "--data-dir", data, "--size", f"{WIDTH}x{HEIGHT}"]
     root = display.xdotool("search", "--maxdepth", 0, "--name", "")
     start = time.monotonic()
@@ -77,7 +61,7 @@ def time_to_harvest(binary, display, data):
             swipe_and_look_away(display, window, root)
             ended = time.monotonic() - start
             time.sleep(0.05)  # three frames for the save
-            if saved_harvest(data) > baseline:
+            if window_test.saved_harvest(data, "%") > baseline:
                 seconds = ended
                 break
             before = ended

@@ -77,17 +77,18 @@ class Display:
         return sum(r > g + 20 > b + 40 for r, g, b in self.colours(points)) > len(points) / 2
 
 
-def saved_harvest(data):
-    """Reads a copy, so as never to hold a lock that the game needs. One made in mid-save counts as empty."""
+def saved_harvest(data, worlds="default_world"):
+    """All that the warehouses of the worlds whose ids match `worlds` (an SQL LIKE pattern) hold. Reads a copy, so as
+    never to hold a lock that the game needs; one made in mid-save counts as empty."""
     with tempfile.TemporaryDirectory() as scratch:
         try:
             for file in data.glob("gameDB*"):
                 shutil.copy(file, scratch)
             with contextlib.closing(sqlite3.connect(Path(scratch, "gameDB"))) as database:
-                row = database.execute("SELECT Data FROM DatabaseItem WHERE Key = 'default_world_world_data'").fetchone()
+                rows = database.execute("SELECT Data FROM DatabaseItem WHERE Key LIKE ?", (f"{worlds}_world_data",))
+                return sum(sum(json.loads(row[0])["warehouse"].values()) for row in rows)
         except (OSError, sqlite3.Error):
             return 0
-    return sum(json.loads(row[0])["warehouse"].values()) if row else 0
 
 
 def wait_until(game, what, holds, meanwhile=lambda: None):
