@@ -4,6 +4,7 @@
 // happened to the components since.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
@@ -53,13 +54,8 @@ class KeyedEntityIndex : public EntityIndex {
     keysOf_(static_cast<E&>(entity), wanted_);
     File(wanted_, entity);
     // Keys that are no longer filed stay behind unused, so that their storage serves the next ones.
-    for (std::size_t i = 0; i < wanted_.size(); ++i) {
-      if (i < filed.keys.size()) {
-        filed.keys[i] = wanted_[i];
-      } else {
-        filed.keys.push_back(wanted_[i]);
-      }
-    }
+    if (filed.keys.size() < wanted_.size()) filed.keys.resize(wanted_.size());
+    std::copy(wanted_.begin(), wanted_.end(), filed.keys.begin());
     filed.count = wanted_.size();
   }
 
