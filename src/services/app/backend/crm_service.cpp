@@ -91,7 +91,7 @@ RoutineHandle CrmService::SyncUsersCrmTests(SyncSuccessCallback onSuccess, SyncF
     Dbg::LogError(offline.what());
     // Here the caller hears of it before the event goes out, unlike a failed request.
     if (onFailure) onFailure(offline);
-    analyticsService_.TrackCustomEvent("crm_test_fail", {{"status", "network_is_not_reachable"}});
+    TrackFailure("network_is_not_reachable");
     return {};
   }
   return engineHost_.AttachRoutine(
@@ -156,8 +156,12 @@ void CrmService::Join(const CrmTest& test) {
 }
 
 void CrmService::Fail(const std::string& status, const std::exception& failure, const SyncFailureCallBack& onFailure) {
-  analyticsService_.TrackCustomEvent("crm_test_fail", {{"status", status}});
+  TrackFailure(status);
   if (onFailure) onFailure(failure);
+}
+
+void CrmService::TrackFailure(const std::string& status) {
+  analyticsService_.TrackCustomEvent("crm_test_fail", {{"status", status}});
 }
 
 void CrmService::AddPayload() {

@@ -69,6 +69,7 @@ class CrmService final : public AbstractService, public ICrmService {
   void OnSyncSuccess(const ListUsersCrmTestsRes& answer);
   void Join(const CrmTest& test);
   void Fail(const std::string& status, const std::exception& failure, const SyncFailureCallBack& onFailure);
+  void TrackFailure(const std::string& status);
   void AddPayload();
 
   ICorePersistenceService& corePersistence_;
