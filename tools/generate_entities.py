@@ -77,7 +77,7 @@ def flag_methods(context, flag):
 
 def slot_methods(context, kind, class_name):
     index = index_of(context, kind)
-    read = f"return *static_cast<{class_name}*>(GetComponent({index}));"
+    read = f"return Get<{class_name}>({index});"
     return [
         Method(f"{class_name}&", lower_first(kind.name), "", read, const=True, inline=True),
         Method("bool", f"has{kind.name}", "", f"return HasComponent({index});", const=True, inline=True),

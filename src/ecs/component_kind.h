@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -12,8 +13,11 @@ class Json;
 
 // How to handle the instances of one component class without knowing the class.
 struct ComponentOps {
+  std::size_t size;
   void* (*create)();
   void (*destroy)(void* component);
+  void* (*createPage)(std::size_t count);  // Default instances, side by side.
+  void (*destroyPage)(void* page);
   void (*copy)(const void* from, void* to);
   void (*read)(const Json& json, void* component);
   Json (*write)(const void* component);

@@ -8,18 +8,29 @@
 
 namespace kivo {
 
+// What any class of instances needs, with its own way to and from JSON.
 template <class T>
-inline constexpr ComponentOps kComponentOps{
-    .create = []() -> void* { return new T(); },
-    .destroy = [](void* component) { delete static_cast<T*>(component); },
-    .copy = [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
-    .read =
-        [](const Json& json, void* component) {
-          T fresh{};  // A pooled instance still holds its last owner's values.
-          ReadJson(json, fresh);
-          *static_cast<T*>(component) = std::move(fresh);
-        },
-    .write = [](const void* component) { return ToJson(*static_cast<const T*>(component)); },
-};
+constexpr ComponentOps InstanceOps(void (*read)(const Json& json, void* component),
+                                   Json (*write)(const void* component)) {
+  return {
+      .size = sizeof(T),
+      .create = []() -> void* { return new T(); },
+      .destroy = [](void* component) { delete static_cast<T*>(component); },
+      .createPage = [](std::size_t count) -> void* { return new T[count](); },
+      .destroyPage = [](void* page) { delete[] static_cast<T*>(page); },
+      .copy = [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
+      .read = read,
+      .write = write,
+  };
+}
+
+template <class T>
+inline constexpr ComponentOps kComponentOps = InstanceOps<T>(
+    [](const Json& json, void* component) {
+      T fresh{};  // The instance still holds the values of the last component of its kind.
+      ReadJson(json, fresh);
+      *static_cast<T*>(component) = std::move(fresh);
+    },
+    [](const void* component) { return ToJson(*static_cast<const T*>(component)); });
 
 }  // namespace kivo

@@ -27,6 +27,8 @@ Context::Context(const ContextInfo& info, Entity* (*makeEntity)())
   if (TotalComponents() > ComponentMask::kCapacity) {
     throw EntityError("The context {} has more than {} kinds of component", Name(), ComponentMask::kCapacity);
   }
+  stores_.reserve(info.kinds.size());
+  for (const ComponentKind& kind : info.kinds) stores_.emplace_back(kind.ops);
 }
 
 Context::~Context() {
@@ -34,12 +36,10 @@ Context::~Context() {
   for (Entity* entity : allocated_) {
     if (!entity->enabled_) entity->Retain();
     entity->enabled_ = false;
-    entity->VacateAll();
-    entity->context_ = nullptr;
+    entity->components_ = {};
+    entity->storage_ = nullptr;
   }
-  for (std::size_t index = 0; index < kinds_.size(); ++index) {
-    for (void* component : kinds_[index].pool) info_.kinds[index].ops->destroy(component);
-  }
+  stores_.clear();
   for (Entity* entity : allocated_) entity->Release();
 }
 
@@ -140,10 +140,11 @@ void Context::SetUniqueFlag(int index, bool value) {
 // A free entity is held again when somebody made a handle from a reference just after Destroy(). Such an
 // entity leaves the queue, and comes back when that handle lets go.
 Entity* Context::TakeFreeEntity() {
-  while (freeCount_ > kRestingEntities) {
-    --freeCount_;
-    Entity* entity = oldestFree_;
-    oldestFree_ = std::exchange(entity->nextFree_, nullptr);
+  while (restingCount_ > kRestingEntities) {
+    Entity* entity = resting_[firstResting_];
+    firstResting_ = (firstResting_ + 1) % resting_.size();
+    --restingCount_;
+    entity->resting_ = false;
     if (entity->retainCount_ == 0) return entity;
   }
   return nullptr;
@@ -152,34 +153,20 @@ Entity* Context::TakeFreeEntity() {
 Entity& Context::AllocateEntity() {
   Entity& entity = *allocated_.emplace_back(makeEntity_());
   entity.id_ = static_cast<std::uint32_t>(allocated_.size() - 1);
-  entity.context_ = this;
+  entity.storage_ = this;
   entity.info_ = &info_;
   return entity;
 }
 
 void Context::Recycle(Entity& entity) {
-  const bool queued = entity.nextFree_ != nullptr || &entity == newestFree_;
-  if (queued) return;
-  (freeCount_++ == 0 ? oldestFree_ : newestFree_->nextFree_) = &entity;
-  newestFree_ = &entity;
+  if (std::exchange(entity.resting_, true)) return;
+  if (restingCount_ == resting_.size()) {
+    std::ranges::rotate(resting_, resting_.begin() + static_cast<std::ptrdiff_t>(firstResting_));
+    firstResting_ = 0;
+    resting_.resize(std::max<std::size_t>(2 * resting_.size(), 2 * kRestingEntities));
+  }
+  resting_[(firstResting_ + restingCount_++) % resting_.size()] = &entity;
 }
-
-void* Context::SpareComponent(int index) {
-  const ComponentOps* ops = info_.kinds[index].ops;
-  if (ops == nullptr) return nullptr;
-  std::vector<void*>& pool = kinds_[index].pool;
-  return pool.empty() ? pool.emplace_back(ops->create()) : pool.back();
-}
-
-void* Context::TakeSpareComponent(int index) {
-  std::vector<void*>& pool = kinds_[index].pool;
-  if (pool.empty()) return nullptr;  // A flag.
-  void* component = pool.back();
-  pool.pop_back();
-  return component;
-}
-
-void Context::ReturnComponent(int index, void* component) { kinds_[index].pool.push_back(component); }
 
 void Context::OnAddedOrRemoved(Entity& entity, int index) {
   for (GroupState* group : kinds_[index].groups) {

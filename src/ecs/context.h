@@ -15,7 +15,7 @@ class EntityIndex;
 struct GroupState;
 enum class GroupChange;
 
-class Context {
+class Context : public ComponentStorage {
  public:
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
@@ -58,7 +58,6 @@ class Context {
   friend class Entity;
 
   struct KindState {
-    std::vector<void*> pool;
     std::vector<GroupState*> groups;  // Those whose matcher mentions the kind.
     const EntitySet* holders = nullptr;
   };
@@ -66,10 +65,6 @@ class Context {
   Entity* TakeFreeEntity();
   Entity& AllocateEntity();
   void Recycle(Entity& entity);
-
-  void* SpareComponent(int index);
-  void* TakeSpareComponent(int index);
-  void ReturnComponent(int index, void* component);
 
   void OnAddedOrRemoved(Entity& entity, int index);
   void OnReplaced(Entity& entity, int index);
@@ -86,9 +81,10 @@ class Context {
 
   std::vector<Entity*> allocated_;
   EntitySet alive_;
-  Entity* oldestFree_ = nullptr;
-  Entity* newestFree_ = nullptr;
-  int freeCount_ = 0;
+  // Free entities, a ring of them: the oldest stands at `firstResting_`.
+  std::vector<Entity*> resting_;
+  std::size_t firstResting_ = 0;
+  std::size_t restingCount_ = 0;
   int nextCreationIndex_ = 0;
 };
 

@@ -11,17 +11,16 @@ namespace kivo {
 void Entity::Destroy() {
   if (!enabled_) throw DisabledEntityError("Cannot destroy {}: it is already destroyed", ToString());
   // Everything goes at once, so that the entity never passes through a group on its way out.
-  const ComponentMask held = components_;
-  VacateAll();
+  const ComponentMask held = std::exchange(components_, {});
   enabled_ = false;
-  context_->OnDestroyed(*this, held);
+  OwnContext().OnDestroyed(*this, held);
 }
 
 void Entity::RemoveComponent(int index) {
   RequireEnabled("remove", index);
   if (!HasComponent(index)) ThrowMissing(index);
-  Vacate(index);
-  context_->OnAddedOrRemoved(*this, index);
+  components_.Clear(index);
+  OwnContext().OnAddedOrRemoved(*this, index);
 }
 
 std::vector<int> Entity::ComponentIndices() const {
@@ -35,7 +34,7 @@ std::string_view Entity::ComponentName(int index) const { return info_->kinds[in
 Json Entity::ComponentToJson(int index) const {
   if (!HasComponent(index)) ThrowMissing(index);
   const ComponentOps* ops = info_->kinds[index].ops;
-  return ops != nullptr ? ops->write(slots_[SlotOf(index)]) : Json::Object();
+  return ops != nullptr ? ops->write(storage_->stores_[index].At(id_)) : Json::Object();
 }
 
 void Entity::AddComponentFromJson(int index, const Json& json) {
@@ -60,8 +59,12 @@ void Entity::SetFlag(int index, bool value) {
 
 void Entity::NotifyChanged(int index) {
   if (!HasComponent(index)) ThrowMissing(index);
-  context_->OnReplaced(*this, index);
+  NotifyReplaced(index);
 }
+
+void Entity::NotifyReplaced(int index) { OwnContext().OnReplaced(*this, index); }
+
+Context& Entity::OwnContext() const { return static_cast<Context&>(*storage_); }
 
 void* Entity::BeginAdd(int index) {
   RequireEnabled("add", index);
@@ -69,30 +72,12 @@ void* Entity::BeginAdd(int index) {
     throw DuplicateComponentError("{} already has {}: test for it first, or replace it", ToString(),
                                   ComponentName(index));
   }
-  return context_->SpareComponent(index);
+  return info_->withInstances.Has(index) ? storage_->stores_[index].Make(id_) : nullptr;
 }
 
 void Entity::FinishAdd(int index) {
-  if (info_->withInstances.Has(index)) {
-    slots_.Reserve();
-    slots_.Insert(SlotOf(index), context_->TakeSpareComponent(index));
-  }
   components_.Set(index);
-  context_->OnAddedOrRemoved(*this, index);
-}
-
-void Entity::Vacate(int index) {
-  if (info_->withInstances.Has(index)) context_->ReturnComponent(index, slots_.Erase(SlotOf(index)));
-  components_.Clear(index);
-}
-
-void Entity::VacateAll() {
-  std::uint32_t slot = 0;
-  components_.ForEach([&](int index) {
-    if (info_->withInstances.Has(index)) context_->ReturnComponent(index, slots_[slot++]);
-  });
-  slots_.Clear();
-  components_ = {};
+  OwnContext().OnAddedOrRemoved(*this, index);
 }
 
 void Entity::RequireEnabled(std::string_view verb, int index) const {
@@ -104,8 +89,8 @@ void Entity::ThrowMissing(int index) const {
 }
 
 void Entity::Recycle() {
-  if (context_ != nullptr) {
-    context_->Recycle(*this);
+  if (storage_ != nullptr) {
+    OwnContext().Recycle(*this);
   } else {
     delete this;
   }

@@ -3,22 +3,35 @@
 // Entities are passed by reference and stored as EntityRef, which keeps a destroyed entity readable and
 // disabled. Components are mutable through any entity; writing a field in place announces nothing.
 // Replacing a component assigns to it in place, so references to it stay good. A removed component goes
-// to a pool, where it keeps its values until the next one of its kind is added.
+// keeps its values until the entity takes that kind again.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "ecs/component_kind.h"
-#include "ecs/component_slots.h"
+#include "ecs/component_store.h"
 
 namespace kivo {
 
 class Context;
 
-// Aligned so that what a change touches lies in two cache lines.
+// The part of a context that an entity reads its components from.
+class ComponentStorage {
+ protected:
+  ComponentStorage() = default;
+  ~ComponentStorage() = default;
+
+ private:
+  friend class Context;
+  friend class Entity;
+  std::vector<ComponentStore> stores_;  // By component index; those of flags are never used.
+};
+
+// All of it lies in one cache line.
 class alignas(64) Entity {
  public:
   Entity(const Entity&) = delete;
@@ -39,7 +52,13 @@ class alignas(64) Entity {
   // The instance of a component that has fields. Throws when the entity lacks it.
   [[gnu::always_inline]] void* GetComponent(int index) const {
     if (!HasComponent(index) || !info_->withInstances.Has(index)) ThrowMissing(index);
-    return slots_[SlotOf(index)];
+    return storage_->stores_[index].At(id_);
+  }
+  // The same, for the accessors of a component class T.
+  template <class T>
+  [[gnu::always_inline]] T& Get(int index) const {
+    if (!HasComponent(index)) ThrowMissing(index);
+    return *storage_->stores_[index].AtOf<T>(id_);
   }
 
   // For example "Game entity 12 (Plant, Position)".
@@ -65,8 +84,8 @@ class alignas(64) Entity {
   void Replace(int index, T&& component) {
     if (!HasComponent(index)) return Add(index, std::forward<T>(component));
     // Copied, not moved: lists keep their storage, so a caller that holds an element is left standing.
-    *static_cast<T*>(GetComponent(index)) = component;
-    NotifyChanged(index);
+    Get<std::remove_cvref_t<T>>(index) = component;
+    NotifyReplaced(index);
   }
 
   void SetFlag(int index, bool value);
@@ -81,25 +100,21 @@ class alignas(64) Entity {
   // Returns the instance for the caller to fill. Nothing changes until FinishAdd.
   void* BeginAdd(int index);
   void FinishAdd(int index);
-  [[gnu::always_inline]] std::uint32_t SlotOf(int index) const {
-    return static_cast<std::uint32_t>(components_.CountBelow(index, info_->withInstances));
-  }
-  void Vacate(int index);
-  void VacateAll();
+  void NotifyReplaced(int index);
+  Context& OwnContext() const;
   void RequireEnabled(std::string_view verb, int index) const;
   [[noreturn]] void ThrowMissing(int index) const;
   void Recycle();
 
-  // What a read touches comes first.
   ComponentMask components_;
   int retainCount_ = 0;
-  std::uint32_t id_ = 0;  // Dense and kept across recycling, so that sets can use it as an array index.
+  // Dense and kept across recycling: sets and component stores use it as an array index.
+  std::uint32_t id_ = 0;
+  ComponentStorage* storage_ = nullptr;  // The context's; null when a handle has kept the entity beyond it.
   const ContextInfo* info_ = nullptr;
-  ComponentSlots slots_;        // The instances of what it holds, by index; flags have none.
-  Context* context_ = nullptr;  // Null when a handle has kept the entity beyond its context.
-  Entity* nextFree_ = nullptr;
   int creationIndex_ = 0;
   bool enabled_ = false;
+  bool resting_ = false;  // Waiting among the free entities to be used again.
 };
 
 }  // namespace kivo

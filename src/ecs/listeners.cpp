@@ -3,21 +3,16 @@
 #include <algorithm>
 
 #include "core/json.h"
+#include "ecs/component_ops.h"
 #include "ecs/errors.h"
 
 namespace kivo {
 
-constinit const ComponentOps ListenerList::kOps{
-    .create = []() -> void* { return new ListenerList(); },
-    .destroy = [](void* list) { delete static_cast<ListenerList*>(list); },
-    .copy = [](const void* from,
-               void* to) { *static_cast<ListenerList*>(to) = *static_cast<const ListenerList*>(from); },
-    .read = [](const Json&, void*) { throw EntityError("Listeners cannot be read from JSON"); },
-    .write =
-        [](const void* list) {
-          return Json::Object({{"count", static_cast<const ListenerList*>(list)->size()}});
-        },
-};
+constinit const ComponentOps ListenerList::kOps =
+    InstanceOps<ListenerList>([](const Json&, void*) { throw EntityError("Listeners cannot be read from JSON"); },
+                              [](const void* list) {
+                                return Json::Object({{"count", static_cast<const ListenerList*>(list)->size()}});
+                              });
 
 void ListenerList::Add(Entity& entity, int index, const std::vector<ListenerEntry>& entries) {
   static_cast<ListenerList*>(entity.BeginAdd(index))->entries_ = entries;
