@@ -22,7 +22,7 @@ ComponentMask MentionedKinds(const ComponentFilter& filter) {
 
 }  // namespace
 
-Context::Context(const ContextInfo& info, Entity* (*makeEntity)())
+Context::Context(const ContextInfo& info, Entity* (*makeEntity)(void* place))
     : info_(info), makeEntity_(makeEntity), kinds_(info.kinds.size()) {
   if (TotalComponents() > ComponentMask::kCapacity) {
     throw EntityError("The context {} has more than {} kinds of component", Name(), ComponentMask::kCapacity);
@@ -151,7 +151,7 @@ Entity* Context::TakeFreeEntity() {
 }
 
 Entity& Context::AllocateEntity() {
-  Entity& entity = *allocated_.emplace_back(makeEntity_());
+  Entity& entity = *allocated_.emplace_back(makeEntity_(blocks_.Place()));
   entity.id_ = static_cast<std::uint32_t>(allocated_.size() - 1);
   entity.storage_ = this;
   entity.info_ = &info_;
@@ -200,6 +200,7 @@ void Context::OnDestroyed(Entity& entity, const ComponentMask& held) {
 // An index that refuses an entity must not keep the change from the other groups and observers, so its
 // error waits until they have all heard.
 void Context::Notify(const GroupState& group, Entity& entity, GroupChange change) {
+  for (const GroupState::Tap& tap : group.collectors) tap.collector->Collect(entity, change, tap.event);
   for (GroupObserver* observer : group.observers) {
     try {
       observer->OnGroupChanged(entity, change);

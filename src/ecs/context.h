@@ -3,9 +3,11 @@
 
 #include <exception>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
+#include "ecs/entity_blocks.h"
 #include "ecs/group.h"
 #include "ecs/matcher.h"
 
@@ -41,7 +43,7 @@ class Context : public ComponentStorage {
   EntityIndex& GetEntityIndex(std::string_view name) const;
 
  protected:
-  Context(const ContextInfo& info, Entity* (*makeEntity)());
+  Context(const ContextInfo& info, Entity* (*makeEntity)(void* place));
   ~Context();
 
   const EntitySet& Alive() const { return alive_; }
@@ -73,7 +75,8 @@ class Context : public ComponentStorage {
   void RethrowObserverError();
 
   const ContextInfo& info_;
-  Entity* (*makeEntity_)();
+  Entity* (*makeEntity_)(void* place);
+  EntityBlocks blocks_;
   std::vector<KindState> kinds_;
   std::vector<std::unique_ptr<GroupState>> groups_;
   std::vector<std::unique_ptr<EntityIndex>> indexes_;
@@ -98,7 +101,7 @@ class ContextOf : public Context {
   Group<E> GetGroup(const Matcher<E>& matcher) { return Group<E>(Members(matcher.Filter())); }
 
  protected:
-  explicit ContextOf(const ContextInfo& info) : Context(info, []() -> Entity* { return new E(); }) {}
+  explicit ContextOf(const ContextInfo& info) : Context(info, [](void* place) -> Entity* { return new (place) E(); }) {}
   ~ContextOf() = default;
 };
 

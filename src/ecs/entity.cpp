@@ -4,6 +4,7 @@
 
 #include "core/json.h"
 #include "ecs/context.h"
+#include "ecs/entity_blocks.h"
 #include "ecs/errors.h"
 
 namespace kivo {
@@ -92,7 +93,7 @@ void Entity::Recycle() {
   if (storage_ != nullptr) {
     OwnContext().Recycle(*this);
   } else {
-    delete this;
+    EntityBlocks::Free(*this);
   }
 }
 

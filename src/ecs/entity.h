@@ -94,6 +94,7 @@ class alignas(64) Entity {
 
  private:
   friend class Context;
+  friend class EntityBlocks;
   friend class EntitySet;
   friend class ListenerList;
 

@@ -20,16 +20,6 @@ void EntitySnapshot::Truncate(std::size_t size) {
   buffer_->resize(size);
 }
 
-bool EntitySet::Add(Entity& entity) {
-  if (Contains(entity)) return false;
-  if (entity.id_ >= places_.size()) places_.resize(entity.id_ + 1, kAbsent);
-  places_[entity.id_] = static_cast<std::uint32_t>(entities_.size());
-  entities_.push_back(&entity);
-  ++count_;
-  ++version_;
-  return true;
-}
-
 bool EntitySet::Remove(const Entity& entity) {
   if (!Contains(entity)) return false;
   entities_[std::exchange(places_[entity.id_], kAbsent)] = nullptr;

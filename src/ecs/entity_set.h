@@ -48,7 +48,15 @@ class EntitySet {
   bool Contains(const Entity& entity) const { return entity.id_ < places_.size() && places_[entity.id_] != kAbsent; }
 
   // Both tell whether they changed the set. It does not retain its members.
-  bool Add(Entity& entity);
+  bool Add(Entity& entity) {
+    if (Contains(entity)) return false;
+    if (entity.id_ >= places_.size()) Grow(entity.id_);
+    places_[entity.id_] = static_cast<std::uint32_t>(entities_.size());
+    entities_.push_back(&entity);
+    ++count_;
+    ++version_;
+    return true;
+  }
   bool Remove(const Entity& entity);
 
   Entity* First() const;
@@ -70,6 +78,7 @@ class EntitySet {
  private:
   static constexpr std::uint32_t kAbsent = UINT32_MAX;
 
+  void Grow(std::uint32_t id) { places_.resize(id + 1, kAbsent); }
   void CloseHoles();
   std::shared_ptr<EntitySnapshot::Buffer> LendBuffer() const;
 

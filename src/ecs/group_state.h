@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "core/ref.h"
+#include "ecs/collector.h"
 #include "ecs/entity_set.h"
 #include "ecs/matcher.h"
 
 namespace kivo {
-
-enum class GroupChange { Joined, Replaced, Left };
 
 // Told of a change from inside the operation that makes it, so it must not change entities itself.
 class GroupObserver {
@@ -21,8 +20,14 @@ class GroupObserver {
 };
 
 struct GroupState : Tracked {
+  struct Tap {
+    Collector* collector;
+    GroupEvent event;
+  };
+
   ComponentFilter filter;
   EntitySet members;
+  std::vector<Tap> collectors;
   std::vector<GroupObserver*> observers;
 };
 
