@@ -168,6 +168,11 @@ void Context::Recycle(Entity& entity) {
   resting_[(firstResting_ + restingCount_++) % resting_.size()] = &entity;
 }
 
+inline void Context::Notify(const GroupState& group, Entity& entity, GroupChange change) {
+  for (const GroupState::Tap& tap : group.collectors) tap.collector->Collect(entity, change, tap.event);
+  if (!group.observers.empty()) NotifyObservers(group, entity, change);
+}
+
 void Context::OnAddedOrRemoved(Entity& entity, int index) {
   for (GroupState* group : kinds_[index].groups) {
     if (group->filter.Accepts(entity.components_)) {
@@ -199,8 +204,7 @@ void Context::OnDestroyed(Entity& entity, const ComponentMask& held) {
 
 // An index that refuses an entity must not keep the change from the other groups and observers, so its
 // error waits until they have all heard.
-void Context::Notify(const GroupState& group, Entity& entity, GroupChange change) {
-  for (const GroupState::Tap& tap : group.collectors) tap.collector->Collect(entity, change, tap.event);
+void Context::NotifyObservers(const GroupState& group, Entity& entity, GroupChange change) {
   for (GroupObserver* observer : group.observers) {
     try {
       observer->OnGroupChanged(entity, change);

@@ -71,7 +71,8 @@ class Context : public ComponentStorage {
   void OnAddedOrRemoved(Entity& entity, int index);
   void OnReplaced(Entity& entity, int index);
   void OnDestroyed(Entity& entity, const ComponentMask& held);
-  void Notify(const GroupState& group, Entity& entity, GroupChange change);
+  [[gnu::always_inline]] inline void Notify(const GroupState& group, Entity& entity, GroupChange change);
+  [[gnu::noinline]] void NotifyObservers(const GroupState& group, Entity& entity, GroupChange change);
   void RethrowObserverError();
 
   const ContextInfo& info_;
