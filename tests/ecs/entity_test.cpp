@@ -93,9 +93,22 @@ TEST_F(EcsTest, ReplacingAComponentWithItsOwnFieldsLeavesReferencesGood) {
   EXPECT_THAT(entity.blocked().blockers, ElementsAre("gate", "fence"));
 }
 
-// An entity keeps slots only for what it holds, so every add and remove moves the slots of the kinds
-// after it. Kinds from all three words of the mask, flags between them, and more than fit in the entity.
+// Kinds from all three words of the mask, flags between them, and entities in several pages of each kind.
 TEST_F(EcsTest, EachComponentKeepsItsValuesWhileOthersComeAndGo) {
+  std::vector<GameEntityRef> many;
+  for (int i = 0; i < 300; ++i) {
+    many.push_back(game.CreateEntity());
+    if (i % 3 != 0) many.back()->AddPosition({static_cast<float>(i), 0, 0});
+    if (i % 2 != 0) many.back()->AddGold(i);
+  }
+  for (int i = 0; i < 300; i += 7) many[i]->Destroy();
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    if (i % 7 == 0) continue;
+    EXPECT_EQ(many[i]->hasPosition() ? many[i]->position().value.x : -1, i % 3 != 0 ? i : -1);
+    EXPECT_EQ(many[i]->hasGold() ? many[i]->gold().value : -1, i % 2 != 0 ? i : -1);
+  }
+
   GameEntity& entity = game.CreateEntity();
   const auto values = [&] {
     std::vector<std::string> found;
