@@ -1,3 +1,5 @@
+#include <set>
+
 #include "devtools/console/auto_complete_layout_view.h"
 #include "devtools/developer_tools_test.h"
 #include "engine/object/time.h"
@@ -84,6 +86,19 @@ TEST_F(ConsoleViewTest, QuickAccessLeadsToTheDebugPanelAndBack) {
   Tap(Find("QuickAccess/Back"));
   Type("clear");
   EXPECT_EQ(Line(), "clear");
+}
+
+TEST_F(ConsoleViewTest, TheCommandListShowsItsColumnsLinedUp) {
+  KivoConsole::Instance().Execute("cmdlist");
+  const Text& log = Find("Log/Content").Get<Text>();
+  const std::string shown = log.PlainText();
+  std::set<float> columns;
+  for (size_t start = 0, end = 0; start < shown.size(); start = end + 1) {
+    end = std::min(shown.find('\n', start), shown.size());
+    const size_t colon = shown.find(" : ", start);
+    if (colon < end) columns.insert(std::round(log.CharacterBox(static_cast<int>(colon)).min.x));
+  }
+  EXPECT_EQ(columns.size(), 1) << shown;
 }
 
 }  // namespace

@@ -91,6 +91,26 @@ TEST_F(TextTest, AlignsInItsRectangleAndKerns) {
   EXPECT_LT(topLeft.CharacterBox(0).Size().x, right.CharacterBox(0).Size().x - 1);
 }
 
+TEST_F(TextTest, AtAFixedPitchEveryCharacterTakesOneCellAndSitsInItsMiddle) {
+  Text& label = Label({1000, 500}, R"("text": "il m\nmm i", "fixedPitch": true, "align": "left", "fontSize": 50)");
+  EXPECT_FLOAT_EQ(label.CharacterBox(3).min.x, label.CharacterBox(8).min.x);
+  const float cell = label.CharacterBox(0).Size().x;
+  EXPECT_FLOAT_EQ(label.CharacterBox(1).Size().x, cell);
+  EXPECT_FLOAT_EQ(label.PreferredWidth(), 4 * cell);
+
+  label.SetText("il mm i");
+  label.Rectangle().SetSize({4 * cell, 500});
+  EXPECT_EQ(Lines(label), "il |mm i");
+  EXPECT_FLOAT_EQ(label.PreferredHeight(4 * cell), 2 * label.PreferredHeight(1000));
+
+  label.SetText("i\nm");
+  DrawQueue queue;
+  const std::vector<Quad>& glyphs = queue.ListScreen({1080, 1920}).quads;
+  ASSERT_EQ(glyphs.size(), 2);
+  const auto middle = [](const Quad& quad) { return (quad[0].x + quad[1].x + quad[2].x + quad[3].x) / 4; };
+  EXPECT_NEAR(middle(glyphs[0]), middle(glyphs[1]), 1);
+}
+
 TEST_F(TextTest, OutlinesLieBehindAllLettersAndPosesMoveSingleOnes) {
   Text& label = Label({400, 100}, R"("text": "a bc", "color": "#FFFFFF", "outline": 4)");
   DrawQueue queue;

@@ -31,6 +31,7 @@ void Text::Describe(Class<Text>& c) {
   c.Field("shrinkToFit", &Text::shrinkToFit_);
   c.Field("minFontSize", &Text::minFontSize_);
   c.Field("lineSpacing", &Text::lineSpacing_, &Text::Invalidate);
+  c.Field("fixedPitch", &Text::fixedPitch_, &Text::Invalidate);
   c.Field("outline", &Text::outline_);
   c.Field("outlineColor", &Text::outlineColor_);
 }
@@ -73,6 +74,7 @@ const TextLayout& Text::Layout() const {
       .wrap = wrap_,
       .lineSpacing = lineSpacing_,
       .smallestScale = shrinkToFit_ ? std::max(minFontSize_, 1.f) / fontSize_ : 1,
+      .fixedPitch = fixedPitch_,
   };
   if (arrangedFor_ != format) layout_.Arrange(Characters(), format);
   arrangedFor_ = format;
@@ -96,10 +98,12 @@ CharacterPose& Text::Pose(int index) {
   return At(poses_, index, "The list of character poses");
 }
 
-float Text::PreferredWidth() const { return TextLayout::Measure(Characters(), kUnlimited, lineSpacing_).x; }
+float Text::PreferredWidth() const {
+  return TextLayout::Measure(Characters(), kUnlimited, lineSpacing_, fixedPitch_).x;
+}
 
 float Text::PreferredHeight(float width) const {
-  return TextLayout::Measure(Characters(), wrap_ && width > 0 ? width : kUnlimited, lineSpacing_).y;
+  return TextLayout::Measure(Characters(), wrap_ && width > 0 ? width : kUnlimited, lineSpacing_, fixedPitch_).y;
 }
 
 std::optional<Rect> Text::LocalBounds() const {
@@ -141,13 +145,14 @@ void Text::PaintCharacter(Painter& painter, size_t index, Pass pass) const {
   }
   const Color fade = Color().WithAlpha(Alpha());
   const float bold = character.bold ? place.size * kBoldStroke : 0;
+  const Vec2 pen = place.pen + Vec2(place.glyphInset, 0);
   if (pass == Pass::Outline) {
-    return painter.DrawGlyph(character.code, place.pen, place.size, outline_ * layout_.Scale() + bold,
+    return painter.DrawGlyph(character.code, pen, place.glyphSize, outline_ * layout_.Scale() + bold,
                              outlineColor_ * fade);
   }
   const Color color = character.color ? *character.color * fade : GetColor();
-  if (character.bold) painter.DrawGlyph(character.code, place.pen, place.size, bold, color);
-  painter.DrawGlyph(character.code, place.pen, place.size, 0, color);
+  if (character.bold) painter.DrawGlyph(character.code, pen, place.glyphSize, bold, color);
+  painter.DrawGlyph(character.code, pen, place.glyphSize, 0, color);
 }
 
 }  // namespace kivo

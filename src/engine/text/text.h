@@ -66,6 +66,7 @@ class Text final : public Graphic {
   bool shrinkToFit_ = true;
   float minFontSize_ = 20;
   float lineSpacing_ = 1;
+  bool fixedPitch_ = false;
   float outline_ = 0;  // its width at the full font size
   Color outlineColor_;
   std::vector<CharacterPose> poses_;

@@ -16,16 +16,28 @@ constexpr float kTolerance = 0.05f;
 constexpr int kShrinkSteps = 7;
 constexpr float kBoldSpacing = 0.03f;
 constexpr float kSpriteSpacing = 0.08f;
+// The cell of a fixed pitch, in ems: as wide as a digit. A wider glyph may reach a little out of it, and is drawn
+// smaller where it would reach further.
+constexpr float kCellWidth = 0.62f;
+constexpr float kWidestGlyph = 1.2f * kCellWidth;
 
 bool IsBlank(const StyledCharacter& character) { return character.code == ' ' || character.code == '\t'; }
 
+// How lines are made: where they wrap, how far apart they are and whether the characters keep to a fixed pitch.
+struct Wrapping {
+  float width = 0;
+  float lineSpacing = 1;
+  bool fixedPitch = false;
+};
+
 // From the pen of character `index` to that of the next.
-float AdvanceOf(Font& font, Characters characters, size_t index) {
+float AdvanceOf(Font& font, Characters characters, size_t index, bool fixedPitch) {
   const StyledCharacter& character = characters[index];
   if (character.sprite) {
     const Vec2 size = character.sprite.Size();
     return character.size * (TextLayout::kSpriteHeight * size.x / size.y + kSpriteSpacing);
   }
+  if (fixedPitch) return character.code < ' ' && !IsBlank(character) ? 0 : character.size * kCellWidth;
   if (IsBlank(character)) return character.size * font.Advance(' ');
   if (character.code < ' ') return 0;
   float ems = font.Advance(character.code) + (character.bold ? kBoldSpacing : 0);
@@ -43,16 +55,16 @@ struct Line {
   bool breaksWord = false;
 };
 
-// The longest line from `begin` on that is at most `width` wide. It holds at least one character.
-Line NextLine(Characters characters, size_t begin, float width) {
+// The longest line from `begin` on that is at most as wide as the wrapping allows. It holds at least one character.
+Line NextLine(Characters characters, size_t begin, const Wrapping& wrapping) {
   Font& font = Singleton<Font>();
   Line line = {begin, begin};
   Line atLastBlank = line;
   for (float pen = 0; line.end < characters.size();) {
     const StyledCharacter& character = characters[line.end];
-    pen += AdvanceOf(font, characters, line.end);
+    pen += AdvanceOf(font, characters, line.end, wrapping.fixedPitch);
     if (!IsBlank(character) && character.code != '\n') {
-      if (pen > width + kTolerance && line.width > 0) {
+      if (pen > wrapping.width + kTolerance && line.width > 0) {
         if (atLastBlank.width > 0) return atLastBlank;
         line.breaksWord = true;
         return line;
@@ -75,13 +87,13 @@ struct Block {
 
 // Calls `onLine(line, baseline)` for each line, with the baseline measured down from the top.
 template <class OnLine>
-Block Flow(Characters characters, float width, float lineSpacing, OnLine onLine) {
+Block Flow(Characters characters, const Wrapping& wrapping, OnLine onLine) {
   Block block;
   for (size_t begin = 0; begin < characters.size();) {
-    const Line line = NextLine(characters, begin, width);
+    const Line line = NextLine(characters, begin, wrapping);
     const float height = line.size * (Font::kAscent + Font::kDescent);
     block.size.x = std::max(block.size.x, line.width);
-    block.size.y += block.lineCount++ == 0 ? height : height * lineSpacing;
+    block.size.y += block.lineCount++ == 0 ? height : height * wrapping.lineSpacing;
     block.breaksWord |= line.breaksWord;
     onLine(line, block.size.y - line.size * Font::kDescent);
     begin = line.end;
@@ -89,17 +101,18 @@ Block Flow(Characters characters, float width, float lineSpacing, OnLine onLine)
   return block;
 }
 
-Block Flow(Characters characters, float width, float lineSpacing) {
-  return Flow(characters, width, lineSpacing, [](const Line&, float) {});
+Block Flow(Characters characters, const Wrapping& wrapping) {
+  return Flow(characters, wrapping, [](const Line&, float) {});
 }
 
 // Shrinking the text is the same as laying it out in a larger box.
-float WrapWidth(const TextFormat& format, float scale) {
-  return format.wrap && format.box.x > 0 ? format.box.x / scale : std::numeric_limits<float>::infinity();
+Wrapping WrappingOf(const TextFormat& format, float scale) {
+  const float width = format.wrap && format.box.x > 0 ? format.box.x / scale : std::numeric_limits<float>::infinity();
+  return {width, format.lineSpacing, format.fixedPitch};
 }
 
 bool Fits(Characters characters, const TextFormat& format, float scale) {
-  const Block block = Flow(characters, WrapWidth(format, scale), format.lineSpacing);
+  const Block block = Flow(characters, WrappingOf(format, scale));
   const Vec2 room = format.box / scale + kTolerance;
   return !block.breaksWord && block.size.x <= room.x && (block.lineCount <= 1 || block.size.y <= room.y);
 }
@@ -123,24 +136,32 @@ Rect PlacedCharacter::Box() const {
 
 void TextLayout::Arrange(std::span<const StyledCharacter> characters, const TextFormat& format) {
   scale_ = FittingScale(characters, format);
-  const float width = WrapWidth(format, scale_);
-  const Vec2 size = Flow(characters, width, format.lineSpacing).size * scale_;
+  const Wrapping wrapping = WrappingOf(format, scale_);
+  const Vec2 size = Flow(characters, wrapping).size * scale_;
   const Vec2 corner = (format.box - size) * format.alignment;
   bounds_ = {corner, corner + size};
 
   Font& font = Singleton<Font>();
   placed_.clear();
-  Flow(characters, width, format.lineSpacing, [&](const Line& line, float baseline) {
+  Flow(characters, wrapping, [&](const Line& line, float baseline) {
     Vec2 pen = {(format.box.x - line.width * scale_) * format.alignment.x, bounds_.max.y - baseline * scale_};
     for (size_t i = line.begin; i < line.end; ++i) {
-      placed_.push_back({pen, AdvanceOf(font, characters, i) * scale_, characters[i].size * scale_});
-      pen.x += placed_.back().advance;
+      PlacedCharacter& placed = placed_.emplace_back(pen, AdvanceOf(font, characters, i, format.fixedPitch) * scale_,
+                                                     characters[i].size * scale_);
+      if (format.fixedPitch && !characters[i].sprite) {
+        const float width = AdvanceOf(font, characters, i, false) * scale_;
+        const float widest = kWidestGlyph * placed.size;
+        const float shrink = width > widest ? widest / width : 1;
+        placed.glyphSize = placed.size * shrink;
+        placed.glyphInset = (placed.advance - width * shrink) / 2;
+      }
+      pen.x += placed.advance;
     }
   });
 }
 
-Vec2 TextLayout::Measure(std::span<const StyledCharacter> characters, float width, float lineSpacing) {
-  return Flow(characters, width, lineSpacing).size;
+Vec2 TextLayout::Measure(std::span<const StyledCharacter> characters, float width, float lineSpacing, bool fixedPitch) {
+  return Flow(characters, {width, lineSpacing, fixedPitch}).size;
 }
 
 }  // namespace kivo

@@ -15,6 +15,7 @@ struct TextFormat {
   bool wrap = true;
   float lineSpacing = 1;
   float smallestScale = 1;  // how far the text may shrink
+  bool fixedPitch = false;  // every character but a sprite takes a cell of one width, so that columns line up
   bool operator==(const TextFormat&) const = default;
 };
 
@@ -22,6 +23,10 @@ struct PlacedCharacter {
   Vec2 pen;  // on the baseline, from the box's lower left
   float advance;
   float size;
+  // Where the glyph is drawn, and how large, when it keeps to a fixed pitch: in the middle of its cell, and smaller
+  // when it would reach far out of it.
+  float glyphInset = 0;
+  float glyphSize = size;
 
   Rect Box() const;
 };
@@ -35,7 +40,7 @@ class TextLayout {
   // no line is too wide, and the lines are not too high; a single line is never too high.
   void Arrange(std::span<const StyledCharacter> characters, const TextFormat& format);
   // The size the text takes unshrunk when its lines wrap at `width`.
-  static Vec2 Measure(std::span<const StyledCharacter> characters, float width, float lineSpacing);
+  static Vec2 Measure(std::span<const StyledCharacter> characters, float width, float lineSpacing, bool fixedPitch);
 
   // One for each character, blanks and line breaks included.
   const std::vector<PlacedCharacter>& Characters() const { return placed_; }

@@ -1,5 +1,7 @@
 #include "screens/tutorial/tutorial_service.h"
 
+#include <ranges>
+
 #include "core/log.h"
 #include "engine/object/resources.h"
 #include "frame/services/game_services.h"
@@ -131,7 +133,9 @@ void TutorialService::SetFlowCompleted(const std::string& flowId) {
   if (IsFlowCompleted(flowId)) return;
   data_.completedFlows.push_back(flowId);
   persistency_->Save(data_);
-  std::erase_if(activeFlows_, [&](const TutorialFlow* flow) { return flow->FlowId() == flowId; });
+  // Only the last flow listed under the id leaves the list; any other keeps its turn until the next start.
+  const auto listed = std::ranges::find(activeFlows_ | std::views::reverse, flowId, &TutorialFlow::FlowId);
+  if (!flowId.empty() && listed != activeFlows_.rend()) activeFlows_.erase(std::next(listed).base());
   Dbg::Log("Tutorial flow completed: " + flowId, kProgressColor);
 }
 

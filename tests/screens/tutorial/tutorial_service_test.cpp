@@ -112,6 +112,37 @@ TEST_F(TutorialServiceTest, ARestartPreparesOnlyWhatMayStillRun) {
   service->OnDestroy();
 }
 
+// Completing a flow takes only the last one listed under its id off the list, and none for an empty id.
+TEST_F(TutorialServiceTest, ACompletedIdTakesOnlyItsLastFlowOffTheList) {
+  WriteAsset("Tutorial/TutorialFlows.json", R"({ "flows": [
+    { "flow": "Tutorial/Flows/First" }, { "flow": "Tutorial/Flows/Second" }, { "flow": "Tutorial/Flows/Nameless" } ] })");
+  WriteAsset("Tutorial/Flows/First.json", R"({ "flowId": "twin", "nodes": [
+    { "event": "BirdSlept" }, { "step": "first_1", "prefab": "Tutorial/Steps/Say" }, { "event": "BirdWokeUp" } ] })");
+  WriteAsset("Tutorial/Flows/Second.json", R"({ "flowId": "twin", "nodes": [
+    { "event": "BirdSlept" }, { "step": "second_1", "prefab": "Tutorial/Steps/Say" }, { "event": "BirdWokeUp" } ] })");
+  WriteAsset("Tutorial/Flows/Nameless.json", R"({ "nodes": [
+    { "event": "BirdWokeUp" }, { "step": "nameless_1", "prefab": "Tutorial/Steps/Say" }, { "event": "BirdSlept" } ] })");
+  const struct {
+    std::string completed;
+    const TutorialEvent<>& event;
+    std::string_view shown;
+  } cases[] = {
+      {"twin", TutorialEvents::BirdSlept, "first_1"},
+      {"", TutorialEvents::BirdWokeUp, "nameless_1"},
+  };
+  for (const auto& [completed, event, shown] : cases) {
+    SCOPED_TRACE(completed);
+    stored = {};
+    const auto service = Start();
+    service->SetFlowCompleted(completed);
+    EXPECT_THAT(stored.completedFlows, ElementsAre(completed));
+    event.SendEvent();
+    EXPECT_EQ(service->CurrentStepId(), shown);
+    TakeErrors();
+    service->OnDestroy();
+  }
+}
+
 class TutorialPanelSetUpTest : public EngineTest {};
 
 TEST_F(TutorialPanelSetUpTest, ThePanelGoesOnTheTaggedCanvasOnceAndAMissingCanvasIsNamed) {
