@@ -17,6 +17,11 @@ beats for that note and those after it. A voice may also have `start` (beats of 
 
 Every note fades in and out, so nothing can click, and the mix is scaled to `peak`, so nothing can clip.
 The same recipe always gives the same file.
+
+The game plays every clip at full volume, so the peaks are what balance one sound against another. Set them for how
+loud a sound is heard, not by number: a bare whistle sounds far louder than a chord that reaches the same peak. From
+the loudest down: the level-up fanfare; rewards and purchases; birds and boosters; the quick sounds of the board and
+of the buttons; and the music, below every effect.
 """
 
 import argparse

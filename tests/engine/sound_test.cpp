@@ -54,7 +54,7 @@ TEST_F(SoundTest, EveryClipIsSoftDistinctAndFreeOfClicks) {
     SCOPED_TRACE(sound);
     const auto clip = AudioClip::Load(sound);
     std::vector<double> wave = LeftOf(clip->Samples(), clip->Channels());
-    EXPECT_THAT(Peak(wave), testing::AllOf(testing::Gt(0.2), testing::Lt(0.6)));
+    EXPECT_THAT(Peak(wave), testing::AllOf(testing::Gt(0.1), testing::Lt(0.6)));
     EXPECT_TRUE(openings.emplace(wave.begin(), wave.begin() + kMargin).second);
 
     // What is heard at the ends: music runs on into its start, and an effect lies in silence.
