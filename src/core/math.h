@@ -7,18 +7,13 @@
 #include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 #include <limits>
 #include <optional>
 #include <string_view>
 
-namespace kivo {
+#include "core/vec.h"
 
-using Vec2 = glm::vec2;
-using Vec3 = glm::vec3;
-using Vec2i = glm::ivec2;
-using Vec3i = glm::ivec3;
+namespace kivo {
 
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kRadiansPerDegree = kPi / 180;

@@ -2,6 +2,7 @@
 // pass: after the camera has been placed, and before destroyed entities go.
 #pragma once
 
+#include "core/math.h"
 #include "entities/contexts.h"
 
 namespace kivo {

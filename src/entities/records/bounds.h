@@ -1,7 +1,7 @@
 // An axis-aligned box.
 #pragma once
 
-#include "core/math.h"
+#include "core/vec.h"
 
 namespace kivo {
 

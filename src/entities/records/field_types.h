@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/date_time.h"
-#include "core/math.h"
+#include "core/vec.h"
 #include "core/ordered_map.h"
 #include "core/ref.h"
 #include "entities/fwd.h"

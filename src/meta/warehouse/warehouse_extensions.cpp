@@ -1,5 +1,6 @@
 #include "meta/warehouse/warehouse_extensions.h"
 
+#include "core/math.h"
 #include "entities/contexts.h"
 
 namespace kivo::WarehouseExtensions {
