@@ -103,7 +103,9 @@ TEST_F(BoosterTest, AWaitIsSkippedForASpareThenForDiamondsAndNeverOnCredit) {
   buyInPopup("Buy");
   EXPECT_EQ(kLucky.Phase().state, RECHARGE);
   EXPECT_EQ(GetCurrency("diamond"), 1);
+  EXPECT_TRUE(game.ShowsText("Not enough \ndiamonds!"));
   EXPECT_EQ(game.TopPopup(), "shop_popup");
+  EXPECT_EQ(MetaCtx().stats().data.shopSource, "lucky_seed_button");
 }
 
 TEST_F(BoosterTest, ShowingThePanelAgainLeavesNoListenersBehind) {

@@ -112,6 +112,9 @@ TEST_F(ProductionTest, OnlyTheFirstSpeedUpIsFreeAndASlotIsPricedAtThePress) {
   Tap("BuySlot");
   EXPECT_FALSE(Bakery().purchasedSlots().list[2]);
   EXPECT_GE(GetCurrency("diamond"), 0);
+  EXPECT_TRUE(game.ShowsText("Not enough \ndiamonds!"));
+  EXPECT_EQ(game.TopPopup(), "shop_popup");
+  EXPECT_EQ(MetaCtx().stats().data.shopSource, "slot_purchase");
 }
 
 TEST_F(ProductionTest, TheArrowsGoRoundTheBuiltProducersAndCloseTheBubblesOfTheLastOne) {

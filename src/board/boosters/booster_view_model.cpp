@@ -4,6 +4,7 @@
 
 #include "engine/motion/animator.h"
 #include "frame/config/config_manager.h"
+#include "frame/constants.h"
 #include "frame/services/game_services.h"
 #include "frame/util/time_helper.h"
 #include "frame/view/sprite_loader.h"
@@ -142,13 +143,12 @@ void BoosterViewModel::OnPurchaseButtonClicked() {
 }
 
 void BoosterViewModel::OfferDiamonds() const {
-  UIHelper::ShowFlyingTextOnClick("Not enough \ndiamonds!", {0, 1, 0});
-  if (booster_.Type() == BoosterType::SeedRain) {
-    ShopExtensions::OpenShopPopup("seed_rain", "diamond");
-  } else if (booster_.Type() == BoosterType::LuckySeed) {
+  if (booster_.Type() == BoosterType::SeedRain) return ShopExtensions::OfferDiamonds("seed_rain");
+  ShopExtensions::ShowNotEnough(Constants::Currency::DIAMOND);
+  if (booster_.Type() == BoosterType::LuckySeed) {  // also before the shop is unlocked
     UIViews::Shop.Show([](ShopPopupProperties& shop) {
       shop.source = "lucky_seed_button";
-      shop.focus = "diamond";
+      shop.focus = Constants::Currency::DIAMOND;
     });
   }
 }

@@ -61,6 +61,11 @@ ConfigEntityRef GetConfig(const GameEntity& entity) { return GetConfig(entity.co
 std::vector<ConfigEntityRef> GetConfig(const Matcher<ConfigEntity>& matcher) {
   return ConfigCtx().GetGroup(matcher).ToVector();
 }
+ConfigEntity& GetConfigOfLevel(const Matcher<ConfigEntity>& kind, int level) {
+  const ConfigGroup levels = ConfigCtx().GetGroup(kind);
+  if (levels.Empty()) throw Error("The data files hold no {}", ConfigCtx().ComponentName(kind.Index()));
+  return *std::next(levels.begin(), std::clamp(level, 1, levels.Count()) - 1);
+}
 bool HasConfig(std::string_view id) { return !id.empty() && ConfigCtx().GetEntityWithUniqueId(id); }
 
 MetaEntityRef GetMetaEntity(std::string_view id) { return LookUp(MetaCtx(), id); }

@@ -22,6 +22,9 @@ Loaded LoadJsonFile(std::string_view path);  // errors name the path
 ConfigEntityRef GetConfig(std::string_view id);
 ConfigEntityRef GetConfig(const GameEntity& entity);  // by its ConfigId
 std::vector<ConfigEntityRef> GetConfig(const Matcher<ConfigEntity>& matcher);
+// The entries of a kind that is numbered by level from 1, in the order they were loaded; a level beyond either end
+// has the nearest entry. Throws when the data files hold none.
+ConfigEntity& GetConfigOfLevel(const Matcher<ConfigEntity>& kind, int level);
 bool HasConfig(std::string_view id);
 
 MetaEntityRef GetMetaEntity(std::string_view id);

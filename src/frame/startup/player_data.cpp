@@ -5,6 +5,8 @@
 #include "frame/constants.h"
 #include "frame/save/save_service.h"
 #include "frame/script/kivo_script.h"
+#include "meta/farm/farm_extensions.h"
+#include "meta/plot/plot_extensions.h"
 #include "meta/production/production_extensions.h"
 
 namespace kivo {
@@ -30,13 +32,6 @@ std::vector<ConfigEntityRef> Unsaved(const Matcher<ConfigEntity>& kind) {
   std::vector<ConfigEntityRef> configs = ConfigManager::GetConfig(kind);
   std::erase_if(configs, [](const ConfigEntity& config) { return ConfigManager::HasMetaEntity(config.uniqueId().id); });
   return configs;
-}
-
-// Farm and plot levels are the positions of their entries; the last one serves for all beyond.
-ConfigEntityRef ConfigOfLevel(const Matcher<ConfigEntity>& kind, int level) {
-  const std::vector<ConfigEntityRef> levels = ConfigManager::GetConfig(kind);
-  if (levels.empty()) throw Error("The data files hold no {}", ConfigCtx().ComponentName(kind.Index()));
-  return levels[std::clamp(level, 1, static_cast<int>(levels.size())) - 1];
 }
 
 MetaEntity& CreateAtLevelOne(const std::string& id) {
@@ -102,14 +97,14 @@ void InitializeBirds(const MetaSaveData& saved) {
 void InitializeFarms(const MetaSaveData& saved) {
   Restore(saved.metaFarm);
   if (!MetaCtx().isFarm()) {
-    MetaEntity& farm = CreateAtLevelOne(ConfigOfLevel(ConfigMatcher::FarmConfig, 1)->uniqueId().id);
+    MetaEntity& farm = CreateAtLevelOne(FarmExtensions::GetFarmConfig(1).uniqueId().id);
     farm.setFarm(true);
     farm.AddSetLevel(1);
     farm.AddPiece(0);
   }
   RestoreConfigured(saved.buildings, MetaMatcher::Building);
-  const ConfigEntityRef config = ConfigOfLevel(ConfigMatcher::FarmConfig, MetaCtx().farmEntity()->level().value);
-  for (const std::string& id : config->farmConfig().buildings) {
+  const ConfigEntity& config = FarmExtensions::GetFarmConfig(MetaCtx().farmEntity()->level().value);
+  for (const std::string& id : config.farmConfig().buildings) {
     if (!ConfigManager::HasMetaEntity(id)) CreateAtLevelOne(id).setBuilding(true);
   }
 }
@@ -117,7 +112,7 @@ void InitializeFarms(const MetaSaveData& saved) {
 void InitializePlots(const MetaSaveData& saved) {
   Restore(saved.plot);
   if (MetaCtx().isPlot()) return;
-  MetaEntity& plot = CreateAtLevelOne(ConfigOfLevel(ConfigMatcher::PlotConfig, 1)->uniqueId().id);
+  MetaEntity& plot = CreateAtLevelOne(PlotExtensions::GetPlotConfig(1).uniqueId().id);
   plot.setPlot(true);
   plot.AddPiece(0);
 }

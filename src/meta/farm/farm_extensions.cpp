@@ -36,7 +36,7 @@ std::optional<int> ExitLevelOf(const std::string& buildingId) {
 
 }  // namespace
 
-ConfigEntity& GetFarmConfig(int level) { return *OfLevel(ConfigManager::GetConfig(ConfigMatcher::FarmConfig), level); }
+ConfigEntity& GetFarmConfig(int level) { return ConfigManager::GetConfigOfLevel(ConfigMatcher::FarmConfig, level); }
 ConfigEntity& GetFarmSetEntity(int setLevel) { return *ConfigManager::GetConfig(OfLevel(Sets(), setLevel)); }
 ConfigEntity& GetCurrentFarmSetEntity() { return GetFarmSetEntity(MetaCtx().farmEntity()->setLevel().value); }
 

@@ -8,11 +8,11 @@
 #include "frame/services/game_services.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/farm/farm_extensions.h"
-#include "screens/popups/ui_helper.h"
 #include "screens/tutorial/highlight_module.h"
 #include "screens/tutorial/tutorial_events.h"
 #include "services/game/effect_handler_service.h"
 #include "shop/actions/actions.h"
+#include "shop/catalogue/shop_extensions.h"
 #include "ui/flying/flying_object_helper.h"
 #include "ui/framework/ui_target_module.h"
 
@@ -150,8 +150,7 @@ std::vector<BuildingContextUIController*> BuildingContextUIController::AllWidget
 
 void BuildingContextUIController::OnPurchase() {
   const double price = Price();
-  if (!CurrencyExtensions::CanAfford(STAR, price))
-    return UIHelper::ShowFlyingTextOnClick("Not enough \nstars!", {0, 1, 0});
+  if (!CurrencyExtensions::CanAfford(STAR, price)) return ShopExtensions::ShowNotEnough(STAR);
   if (!std::exchange(canClick_, false)) return;
   TutorialEvents::FarmBuildingUpgradeStarted.SendEvent();
   for (BuildingContextUIController* widget : AllWidgets()) widget->button_->SetActive(widget == this);

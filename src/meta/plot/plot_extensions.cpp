@@ -1,6 +1,7 @@
 #include "meta/plot/plot_extensions.h"
 
 #include "entities/contexts.h"
+#include "frame/config/config_manager.h"
 #include "meta/worlds/world_extensions.h"
 
 namespace kivo::PlotExtensions {
@@ -10,10 +11,7 @@ ConfigGroup Plots() { return ConfigCtx().GetGroup(ConfigMatcher::PlotConfig); }
 
 }  // namespace
 
-ConfigEntity& GetPlotConfig(int level) {
-  if (Plots().Empty()) throw Error("No plot is configured");
-  return *std::next(Plots().begin(), std::clamp(level, 1, Plots().Count()) - 1);
-}
+ConfigEntity& GetPlotConfig(int level) { return ConfigManager::GetConfigOfLevel(ConfigMatcher::PlotConfig, level); }
 
 ConfigEntity& GetCurrentPlotConfig() {
   return GetPlotConfig(WorldHelper::IsDefaultWorld() ? MetaCtx().plotEntity()->level().value : 1);

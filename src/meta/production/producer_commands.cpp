@@ -12,6 +12,7 @@
 #include "screens/tutorial/tutorial_events.h"
 #include "services/game/analytics_handler_service.h"
 #include "services/game/vfx_service.h"
+#include "shop/catalogue/shop_extensions.h"
 #include "ui/flying/flying_object_helper.h"
 
 namespace kivo {
@@ -73,7 +74,7 @@ double ProducerViewModel::GetBuildSpeedUpCost(float timer) const {
 void ProducerViewModel::OnBuildSpeedUp() {
   if (!producer_->hasBuild()) return;
   const double price = GetBuildSpeedUpCost(producer_->build().timer);
-  if (!RequireDiamonds(price, "producer_build_speed_up")) return;
+  if (!ShopExtensions::RequireDiamonds(price, "producer_build_speed_up")) return;
   CurrencyExtensions::SpendCurrency(DIAMOND, price, CurrencyEventData{"producer_build_speed_up", configId_});
   producer_->build().timer = buildDuration_;
   TutorialEvents::ProductionBuildingEstablished.SendEvent();
@@ -106,7 +107,7 @@ double ProducerViewModel::GetProductSpeedUpCost() const {
 void ProducerViewModel::OnProductSpeedUp() {
   OnUpdate();
   const std::string productId = craft_.productId;
-  if (productId.empty() || !RequireDiamonds(productSpeedUpCost_, "product_speed_up")) return;
+  if (productId.empty() || !ShopExtensions::RequireDiamonds(productSpeedUpCost_, "product_speed_up")) return;
   CurrencyExtensions::SpendCurrency(DIAMOND, productSpeedUpCost_, CurrencyEventData{"speed_up_product", productId});
   std::vector<ProduceData>& queue = producer_->produce().products;
   queue.erase(queue.begin());

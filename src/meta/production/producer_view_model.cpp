@@ -134,8 +134,11 @@ void ProducerViewModel::OnUpdate() {
   const std::vector<ReadyProductData>& ready = producer_->readyProducts().products;
   if (craft_.productId.empty() && ready.empty()) return;
   const std::string& shown = craft_.productId.empty() ? ready.front().productId : craft_.productId;
-  SetProperty(productionImage_, SpriteLoader::GetSprite(ConfigManager::GetConfig(shown)->info().image),
-              "ProductionImage");
+  if (shown != productionImageId_) {
+    productionImageId_ = shown;
+    SetProperty(productionImage_, SpriteLoader::GetSprite(ConfigManager::GetConfig(shown)->info().image),
+                "ProductionImage");
+  }
   if (craft_.productId.empty()) return;
   productSpeedUpCost_ = GetProductSpeedUpCost();
   OnPropertyChanged("ProductionTime", "ProductionRemainingTime", "ProductionDuration", "ProductSpeedUpCost",

@@ -76,6 +76,7 @@ class ProducerViewModel final : public ViewModelBase,
   RunningCraft craft_;
   Sprite image_;
   Sprite productionImage_;
+  std::string productionImageId_;  // the product that productionImage_ shows
   float buildTimer_ = 0;
   float buildDuration_ = 0;
   double buildSpeedUpCost_ = 0;

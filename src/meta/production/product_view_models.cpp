@@ -4,14 +4,12 @@
 #include "frame/constants.h"
 #include "frame/services/game_services.h"
 #include "frame/view/sprite_loader.h"
-#include "meta/currency/currency_extensions.h"
 #include "meta/production/production_extensions.h"
 #include "meta/warehouse/warehouse_extensions.h"
 #include "screens/popups/production_popups.h"
 #include "screens/popups/ui_helper.h"
 #include "services/game/effect_handler_service.h"
 #include "services/game/number_extensions.h"
-#include "shop/catalogue/shop_extensions.h"
 #include "ui/flying/flying_object_helper.h"
 
 namespace kivo {
@@ -22,13 +20,6 @@ Sprite ImageOf(const std::string& id) { return SpriteLoader::GetSprite(ConfigMan
 }  // namespace
 
 void ProductionViews::Refuse(const std::string& reason) { UIHelper::ShowFlyingTextOnClick(reason, {0, 1, 0}); }
-
-bool ProductionViews::RequireDiamonds(double price, const std::string& shopSource) {
-  if (CurrencyExtensions::CanAfford(Constants::Currency::DIAMOND, price)) return true;
-  Refuse("Not enough \ndiamonds!");
-  ShopExtensions::OpenShopPopup(shopSource, Constants::Currency::DIAMOND);
-  return false;
-}
 
 std::shared_ptr<PlantFlyingObjectData> ProductionViews::Flight(const std::string& productId, const Object& from,
                                                                const Object& to) {

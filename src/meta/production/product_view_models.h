@@ -14,8 +14,6 @@ struct PlantFlyingObjectData;
 namespace ProductionViews {
 
 void Refuse(const std::string& reason);
-// When they are lacking, says so and opens the shop.
-bool RequireDiamonds(double price, const std::string& shopSource);
 // A product's flight between two objects of the interface, not launched yet.
 std::shared_ptr<PlantFlyingObjectData> Flight(const std::string& productId, const Object& from, const Object& to);
 

@@ -9,7 +9,6 @@
 #include "frame/services/engine_host_service.h"
 #include "frame/util/color_utils.h"
 #include "meta/currency/currency_extensions.h"
-#include "screens/popups/ui_helper.h"
 #include "screens/tutorial/tutorial_events.h"
 #include "services/game/number_extensions.h"
 #include "services/game/theme_color_helper.h"
@@ -132,11 +131,7 @@ void EventEndPopup::FillList() {
 
 void EventEndPopup::OnBuyMoreReward() {
   if (!InGameEventHelper::CanBuyMoreReward(Event())) return;
-  if (!InGameEventHelper::TryBuyMoreReward(Event())) {
-    UIHelper::ShowFlyingTextOnClick("Not enough \ndiamonds!", {0, 1, 0});
-    ShopExtensions::OpenShopPopup("event_end", DIAMOND);
-    return;
-  }
+  if (!InGameEventHelper::TryBuyMoreReward(Event())) return ShopExtensions::OfferDiamonds("event_end");
   UpdateContent();
   FillList();
 }

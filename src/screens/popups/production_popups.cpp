@@ -14,6 +14,7 @@
 #include "screens/tutorial/tutorial_events.h"
 #include "services/game/analytics_handler_service.h"
 #include "services/game/number_extensions.h"
+#include "shop/catalogue/shop_extensions.h"
 #include "ui/flying/flying_object_helper.h"
 
 namespace kivo {
@@ -189,7 +190,7 @@ void ProducerPopup::SlotPurchaseClosed() {
 }
 
 void ProducerPopup::OnSlotPurchase() {
-  if (!ProductionViews::RequireDiamonds(slotPrice_, "slot_purchase")) return;
+  if (!ShopExtensions::RequireDiamonds(slotPrice_, "slot_purchase")) return;
   SlotPurchaseClosed();
   MetaEntity& producer = Producer();
   producer.purchasedSlots().list.at(slotIndex_) = true;

@@ -7,6 +7,7 @@
 #include "meta/currency/currency_extensions.h"
 #include "meta/worlds/world_extensions.h"
 #include "screens/popups/properties/shop_popup_properties.h"
+#include "screens/popups/ui_helper.h"
 #include "screens/popups/ui_views.h"
 
 namespace kivo::ShopExtensions {
@@ -100,6 +101,21 @@ void OpenShopPopup(const std::string& source, const std::string& focus) {
     properties.source = source;
     properties.focus = focus;
   });
+}
+
+void ShowNotEnough(const std::string& currencyId) {
+  UIHelper::ShowFlyingTextOnClick("Not enough \n" + currencyId + "s!", {0, 1, 0});
+}
+
+void OfferDiamonds(const std::string& source) {
+  ShowNotEnough(Constants::Currency::DIAMOND);
+  OpenShopPopup(source, Constants::Currency::DIAMOND);
+}
+
+bool RequireDiamonds(double price, const std::string& source) {
+  if (CurrencyExtensions::CanAfford(Constants::Currency::DIAMOND, price)) return true;
+  OfferDiamonds(source);
+  return false;
 }
 
 void AddOfflineTime(float seconds) {

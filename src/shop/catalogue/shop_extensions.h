@@ -43,6 +43,13 @@ bool IsUnlocked();
 // Does nothing before the shop is unlocked.
 void OpenShopPopup(const std::string& source, const std::string& focus);
 
+// Tells the player, where they tapped, that they cannot pay in this currency.
+void ShowNotEnough(const std::string& currencyId);
+// Says that the diamonds are lacking, then opens the shop on them for `source`.
+void OfferDiamonds(const std::string& source);
+// True when the diamonds cover the price; otherwise offers them.
+bool RequireDiamonds(double price, const std::string& source);
+
 void AddOfflineTime(float seconds);
 
 }  // namespace ShopExtensions

@@ -7,6 +7,7 @@
 #include "screens/popups/ui_helper.h"
 #include "screens/popups/ui_views.h"
 #include "services/game/number_extensions.h"
+#include "shop/catalogue/shop_extensions.h"
 #include "shop/daily/daily_shop_extensions.h"
 #include "shop/views/price_view_models.h"
 #include "ui/flying/flying_object_helper.h"
@@ -111,7 +112,7 @@ void DailyShopProductViewModel::Purchase() {
   else if (canAfford_)
     PurchaseWithConfirmation();
   else
-    ShowNotEnough(costCurrency_);
+    ShopExtensions::ShowNotEnough(costCurrency_);
 }
 
 void DailyShopProductViewModel::PurchaseWithConfirmation() {

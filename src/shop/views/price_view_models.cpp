@@ -21,10 +21,6 @@ void Request(const ConfigEntity& product, ShopPrice price, Vec2 from) {
 
 }  // namespace
 
-void ShowNotEnough(const std::string& currencyId) {
-  UIHelper::ShowFlyingTextOnClick("Not enough \n" + currencyId + "s!", {0, 1, 0});
-}
-
 void CurrencyShopProductViewModel::Describe(Class<CurrencyShopProductViewModel>& c) {
   c.Base<ViewModelBase>();
   c.Property("CurrentOption", &CurrencyShopProductViewModel::currentOption_);
@@ -105,7 +101,7 @@ int CurrencyShopProductElementViewModel::AffordableCount() const {
 
 void CurrencyShopProductElementViewModel::Purchase() {
   if (!canAfford_)
-    ShowNotEnough(Cost().currencyId);
+    ShopExtensions::ShowNotEnough(Cost().currencyId);
   else if (isFree_ || isKeyCurrency_)
     Request(*product_, price_, FlyingObjectHelper::ViewportPointOf(Owner()));
   else

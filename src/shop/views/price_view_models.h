@@ -8,9 +8,6 @@
 
 namespace kivo {
 
-// Tells the player, where they tapped, that they cannot pay.
-void ShowNotEnough(const std::string& currencyId);
-
 // A purchase made in the confirmation popup sends its rewards off from here.
 inline constexpr Vec2 kConfirmationPoint{0.5f, 0.5f};
 
