@@ -16,6 +16,8 @@ namespace {
 
 class RewardPopupTest : public GameTest {
  protected:
+  explicit RewardPopupTest(DriverOptions options = {}) : GameTest(std::move(options)) {}
+
   // Grants what it shows, as reward code does.
   static RewardDataMap Grant(std::initializer_list<std::string> ids, double amount) {
     RewardDataMap rewards;
@@ -57,25 +59,56 @@ TEST_F(RewardPopupTest, AChestMayBeClosedTwoSecondsAfterItOpensAndPlainCardsOnce
   EXPECT_TRUE(game.ShowsText("Collect"));
 }
 
-TEST_F(RewardPopupTest, ManyCardsAllShowWithoutCoveringEachOther) {
-  Show(Grant({"gold", "diamond", "star", "normal_key", "golden_key"}, 25),
-       Grant({"qm_bird_sparrow", "qm_bird_robin", "qm_bird_canary", "qm_bird_duck", "qm_bird_owl", "qm_bird_puffin",
-              "qm_bird_parrot"},
-             1),
-       "shop");
-  game.Wait(0.5);
-  game.TapAt({0.1f, 0.95f});  // hurries them all out
-  game.Wait(1);
-  const std::vector<Rect> cards = Cards();
-  ASSERT_EQ(cards.size(), 12);
-  for (size_t i = 0; i < cards.size(); ++i) {
-    EXPECT_NEAR(cards[i].Size().x, cards[0].Size().x, 0.5) << "card " << i << " is cut off";
-    EXPECT_NEAR(cards[i].Size().y, cards[0].Size().y, 0.5) << "card " << i << " is cut off";
-    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(cards[i].Overlaps(cards[j])) << "cards " << j << " and " << i;
-    for (const char* other : {"Reward/Title", "Reward/Collect"})
-      EXPECT_FALSE(cards[i].Overlaps(Sight::ShownRect(*Sight::Named(other).at(0)))) << "card " << i << " and " << other;
+// Twelve cards, over a chest or not, on a narrow, a tall and a wide screen.
+class ManyRewardCardsTest : public RewardPopupTest, public testing::WithParamInterface<Vec2i> {
+ protected:
+  ManyRewardCardsTest() : RewardPopupTest({.size = GetParam()}) {}
+
+  std::vector<Rect> ShowAllOf(const RewardDataMap& currencies, const RewardDataMap& birds, const std::string& type) {
+    Show(currencies, birds, type);
+    game.Wait(0.5);
+    game.TapAt({0.1f, 0.95f});  // hurries them all out
+    game.Wait(1);
+    return Cards();
+  }
+
+  void CloseAll() {
+    game.TapAt({0.1f, 0.95f});
+    game.WaitUntil("every coin has arrived", [] { return !FlyingObjectHelper::Module().HasFlyingObject(); });
+  }
+};
+
+TEST_P(ManyRewardCardsTest, AllShowAsLargeAsALoneOneWithoutCoveringEachOther) {
+  for (const std::string type : {"shop", ""}) {
+    SCOPED_TRACE(type.empty() ? "without a chest" : "over a chest");
+    const Vec2 lone = ShowAllOf(Grant({"gold"}, 5), {}, type).at(0).Size();
+    CloseAll();
+
+    const std::vector<Rect> cards = ShowAllOf(Grant({"gold", "diamond", "star", "normal_key", "golden_key"}, 25),
+                                              Grant({"qm_bird_sparrow", "qm_bird_robin", "qm_bird_canary",
+                                                     "qm_bird_duck", "qm_bird_owl", "qm_bird_puffin", "qm_bird_parrot"},
+                                                    1),
+                                              type);
+    ASSERT_EQ(cards.size(), 12);
+    std::vector<const char*> others = {"Reward/Title", "Reward/Collect"};
+    if (!type.empty()) others.push_back("Reward/ShopChest/Box");
+    for (size_t i = 0; i < cards.size(); ++i) {
+      EXPECT_NEAR(cards[i].Size().x, cards[0].Size().x, 0.5) << "card " << i << " is cut off";
+      EXPECT_NEAR(cards[i].Size().y, cards[0].Size().y, 0.5) << "card " << i << " is cut off";
+      for (size_t j = 0; j < i; ++j) EXPECT_FALSE(cards[i].Overlaps(cards[j])) << "cards " << j << " and " << i;
+      for (const char* other : others)
+        EXPECT_FALSE(cards[i].Overlaps(Sight::ShownRect(*Sight::Named(other).at(0))))
+            << "card " << i << " and " << other;
+    }
+    // Their texts are as tall as those of the other cards of the game, or nearly.
+    EXPECT_GE(cards[0].Size().y, lone.y * 15 / 16);
+    CloseAll();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ManyRewardCardsTest,
+                         testing::Values(Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(RewardPopupTest, ASecondRewardWhileOneIsShownSendsTheFirstHomeAndShowsTheSecond) {
   Show(Grant({"gold"}, 40), {});

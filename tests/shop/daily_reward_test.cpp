@@ -1,5 +1,5 @@
+#include "drive/sight.h"
 #include "meta/currency/currency_extensions.h"
-#include "screens/popups/ui_views.h"
 #include "shop/daily_rewards/daily_reward_extensions.h"
 #include "shop/daily_rewards/daily_reward_systems.h"
 #include "support/game_test.h"
@@ -39,17 +39,26 @@ class DailyRewardTest : public GameTest {
   std::optional<DailyRewardSystems> systems_;
 };
 
+// The gifts' tile above the field, and whether it calls for attention.
+std::string Tile() {
+  if (Sight::Named("DailyRewardButton").empty()) return "none";
+  return Sight::Named("DailyRewardButton/Badge").empty() ? "plain" : "marked";
+}
+
 TEST_F(DailyRewardTest, ADayIsClaimedOnceAndTheNextComesWithTheDate) {
   MetaCtx().ReplacePlayerLevel(4);
   Step();
   EXPECT_FALSE(HasUnclaimedDailyReward());
+  EXPECT_EQ(Tile(), "none");
   MetaCtx().ReplacePlayerLevel(5);
   Step();
   EXPECT_TRUE(HasUnclaimedDailyReward());
+  EXPECT_EQ(Tile(), "marked");
   EXPECT_EQ(DayAfter(48), 0);
 
-  UIViews::DailyReward.Show();
+  game.Tap("DailyRewardButton");
   Step();
+  EXPECT_EQ(game.TopPopup(), "daily_reward_popup");
   game.Tap("Week//Claim");
   Step();
   EXPECT_EQ(game.TopPopup(), "reward_popup");
@@ -57,6 +66,7 @@ TEST_F(DailyRewardTest, ADayIsClaimedOnceAndTheNextComesWithTheDate) {
   Step();
   EXPECT_EQ(GetCurrency("gold"), 500);
   EXPECT_FALSE(HasUnclaimedDailyReward());
+  EXPECT_EQ(Tile(), "plain");
 
   EXPECT_EQ(DayAfter(14), 0);  // 23:00
   EXPECT_EQ(DayAfter(72), 1);
@@ -71,7 +81,8 @@ TEST_F(DailyRewardTest, OneClaimTakesEveryEarnedChestAndGivesWhatWasShown) {
       RunChestReward(1, true).Currencies()["golden_key"] + RunChestReward(2, true).Currencies()["golden_key"];
   const double diamonds = GetCurrency("diamond");
 
-  UIViews::DailyReward.Show();
+  Step();
+  game.Tap("DailyRewardButton");
   Step();
   EXPECT_TRUE(game.ShowsText("Day 35"));
   game.Tap("Chests//Claim");

@@ -102,11 +102,13 @@ class GridLayout final : public LayoutGroup {
  public:
   static void Describe(Class<GridLayout>& c);
 
+  // The room that so many columns and rows of cells take, without the padding.
+  Vec2 SizeOf(Vec2i cells) const;
+
  private:
   Vec2 Measure(const std::vector<Item>& items) const override;
   void Arrange(const std::vector<Item>& items) const override;
   int Columns() const;
-  Vec2 SizeOf(Vec2i cells) const;
 
   Vec2 cellSize_{100, 100};
   Vec2 spacing_{0, 0};

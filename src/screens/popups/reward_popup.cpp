@@ -3,6 +3,7 @@
 #include "engine/motion/tween.h"
 #include "engine/text/text.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/layout_group.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/constants.h"
@@ -17,7 +18,13 @@ namespace kivo {
 namespace {
 
 constexpr float kCardFlight = 0.2f;
-constexpr float kListLiftOverChest = 300;
+
+// Between the title and the close button, the cards stand around the popup's centre; over a chest they hang from
+// under the title, and the chest takes what is left, down to a share of its size before the cards give up some of
+// theirs.
+constexpr float kCardsWidth = 1040;
+constexpr float kGapOverChest = 60;  // at the chest's full size
+constexpr float kSmallestChest = 0.65f;
 constexpr float kChestOpensInFull = 2;  // after that, a tap closes even while cards still come
 
 // The template's chests are: default, shop, level, set, plot.
@@ -33,14 +40,21 @@ std::string BoxImageOf(const RewardPopupProperties& reward) {
   return ConfigManager::GetConfig(reward.boxId)->info().image;
 }
 
-// The list has room for two rows of four. More cards make it wider and smaller, until they fit.
-void FitCards(Object& list, int count) {
-  constexpr Vec2 kRoom{1040, 720};
-  int columns = 4;
-  while (columns * (columns / 2) < count) columns += 2;
-  const float scale = 4.f / static_cast<float>(columns);
-  list.Rectangle().SetSize(kRoom / scale);
-  list.SetLocalScale(scale);
+// The cards stand in at least four columns and as many rows as they need, at their own size while they fit; more
+// columns are taken only where they leave the cards larger.
+struct CardFit {
+  Vec2 size;  // at the cards' own size
+  float scale = 0;
+};
+
+CardFit FitCards(const GridLayout& grid, int count, Vec2 room) {
+  CardFit best;
+  for (int columns = 4; columns <= std::max(count, 4); ++columns) {
+    const Vec2 size = grid.SizeOf({columns, std::max((count + columns - 1) / columns, 1)});
+    const float scale = std::min({1.f, room.x / size.x, room.y / size.y});
+    if (scale > best.scale) best = {size, scale};
+  }
+  return best;
 }
 
 }  // namespace
@@ -110,7 +124,6 @@ void RewardPopup::ChooseChest() {
   for (RewardChestAnimation* chest : chests) chest->Owner().SetActive(false);
   const std::string image = BoxImageOf(Properties());
   currentChest_ = image.empty() ? nullptr : At(chests, ChestIndexFor(Properties().type), "The popup's chests");
-  listController_->Owner().Rectangle().SetAnchoredPosition({0, currentChest_ ? kListLiftOverChest : 0});
   if (!currentChest_) return;
   for (int i = 0; Sprite & sprite : boxImages_) sprite = SpriteLoader::GetSprite(image + std::to_string(++i));
   currentChest_->Owner().SetActive(true);
@@ -128,7 +141,39 @@ void RewardPopup::MakeCards() {
     }
     ++kind;
   }
-  FitCards(listController_->Owner(), listController_->Length());
+  PlaceCards();
+}
+
+void RewardPopup::PlaceCards() {
+  const auto edge = [](Object& object, float side) {
+    const RectTransform& rect = object.Rectangle();
+    return rect.AnchoredPosition().y + rect.Size().y * (side - rect.Pivot().y);
+  };
+  const float top = edge(At(titles_, 0, "The popup's titles")->Owner(), 0);
+  const float bottom = edge(*closeButton_, 1);
+
+  Object& list = listController_->Owner();
+  const GridLayout& grid = list.Get<GridLayout>();
+  Vec2 room{kCardsWidth, 2 * std::min(top, -bottom)};
+  float chestColumn = 0;  // the chest and the gap above it, at full size
+  if (currentChest_) {
+    chestColumn = kGapOverChest + currentChest_->Owner().Rectangle().Size().y;
+    room.y = top - bottom - kSmallestChest * chestColumn;
+  }
+  const CardFit fit = FitCards(grid, listController_->Length(), room);
+  list.Rectangle().SetSize(fit.size);
+  list.SetLocalScale(fit.scale);
+  if (!currentChest_) return list.Rectangle().SetAnchoredPosition({0, 0});
+
+  // Up to two rows, the cards keep the middle of that much room; more push the chest down.
+  const float cardsHeight = std::max(fit.size.y * fit.scale, grid.SizeOf({1, 2}).y);
+  const float cardsBottom = top - cardsHeight;
+  list.Rectangle().SetAnchoredPosition({0, top - cardsHeight / 2});
+  Object& chest = currentChest_->Owner();
+  const float chestScale = std::min(1.f, (cardsBottom - bottom) / chestColumn);
+  chest.SetLocalScale(chestScale);
+  chest.Rectangle().SetAnchoredPosition({chest.Rectangle().AnchoredPosition().x,
+                                         cardsBottom - chestScale * (chestColumn - chest.Rectangle().Size().y / 2)});
 }
 
 Routine RewardPopup::Present() {

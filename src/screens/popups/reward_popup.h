@@ -29,6 +29,7 @@ class RewardPopup final : public UIPopup<RewardPopupProperties> {
 
   void ChooseChest();
   void MakeCards();
+  void PlaceCards();
   Routine Present();
   Routine DealCards();
   Routine MarkOpenedAfter(float seconds);
