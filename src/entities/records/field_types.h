@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/date_time.h"
-#include "core/vec.h"
 #include "core/ordered_map.h"
 #include "core/ref.h"
+#include "core/vec.h"
 #include "entities/fwd.h"
 #include "entities/records/bounds.h"
 #include "entities/records/cron_expression.h"
