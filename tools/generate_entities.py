@@ -260,6 +260,8 @@ def struct(record):
     for field in record.fields:
         remark = f"  // {field.role}" if field.role else ""
         lines.append(f"  {field.cpp_type} {field.name}{{{field.default or ''}}};{remark}")
+    if any("GameEntityRef" in field.cpp_type for field in record.fields):
+        lines += ["", "  static constexpr bool kHoldsEntities = true;  // let go of when removed"]
     lines += ["", f"  static void Describe(Class<{record.name}>& c);"]
     lines += ["  void OnDeserializedMethod();"] * has_post_load(record)
     return lines + ["};", ""]

@@ -18,6 +18,8 @@ struct ComponentOps {
   void (*destroy)(void* component);
   void* (*createPage)(std::size_t count);  // Default instances, side by side.
   void (*destroyPage)(void* page);
+  // Null unless the class holds handles to entities: empties it, so that it keeps no entity once removed.
+  void (*letGo)(void* component);
   void (*copy)(const void* from, void* to);
   void (*read)(const Json& json, void* component);
   Json (*write)(const void* component);
@@ -31,21 +33,12 @@ struct ComponentKind {
 // A set of component indices.
 class ComponentMask {
  public:
-  // Small, since every entity carries one; below 256, since CountBelow sums the bits in one byte.
+  // Room for the largest context, and small: it takes 24 of the 64 bytes of every entity.
   static constexpr int kCapacity = 192;
 
   constexpr bool Has(int index) const { return (words_[WordOf(index)] & BitOf(index)) != 0; }
   constexpr void Set(int index) { words_[WordOf(index)] |= BitOf(index); }
   constexpr void Clear(int index) { words_[WordOf(index)] &= ~BitOf(index); }
-
-  // How many indices below `index` both sets hold. Every component read asks this, so it is inlined:
-  // with the index known, it comes down to a few instructions for each word.
-  [[gnu::always_inline]] constexpr int CountBelow(int index, const ComponentMask& among) const {
-    const std::size_t word = WordOf(index);
-    std::uint64_t bytes = CountBitsOfEachByte(words_[word] & among.words_[word] & (BitOf(index) - 1));
-    for (std::size_t i = 0; i < word; ++i) bytes += CountBitsOfEachByte(words_[i] & among.words_[i]);
-    return static_cast<int>((bytes * 0x0101010101010101u) >> 56);  // adds up the bytes
-  }
 
   constexpr bool Empty() const { return !Overlaps(*this); }
   constexpr bool Overlaps(const ComponentMask& other) const {
@@ -77,29 +70,25 @@ class ComponentMask {
   static constexpr std::size_t kWords = kCapacity / 64;
   static constexpr std::size_t WordOf(int index) { return static_cast<std::size_t>(index) / 64; }
   static constexpr std::uint64_t BitOf(int index) { return std::uint64_t{1} << (index & 63); }
-  // std::popcount becomes a library call unless the build may assume the instruction; this stays inline.
-  // Each byte of the result holds the number of bits set in that byte, so that words can be added.
-  static constexpr std::uint64_t CountBitsOfEachByte(std::uint64_t bits) {
-    bits -= (bits >> 1) & 0x5555555555555555u;
-    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
-    return (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-  }
 
   std::uint64_t words_[kWords] = {};
 };
 
 struct ContextInfo {
-  static constexpr ComponentMask KindsWithInstances(std::span<const ComponentKind> kinds) {
+  template <class Test>
+  static constexpr ComponentMask KindsWhere(std::span<const ComponentKind> kinds, Test test) {
     ComponentMask mask;
     for (std::size_t index = 0; index < kinds.size() && index < ComponentMask::kCapacity; ++index) {
-      if (kinds[index].ops != nullptr) mask.Set(static_cast<int>(index));
+      if (kinds[index].ops != nullptr && test(*kinds[index].ops)) mask.Set(static_cast<int>(index));
     }
     return mask;
   }
 
   std::string_view name;
-  std::span<const ComponentKind> kinds;                     // By component index.
-  ComponentMask withInstances = KindsWithInstances(kinds);  // All but the flags.
+  std::span<const ComponentKind> kinds;  // By component index.
+  // All but the flags.
+  ComponentMask withInstances = KindsWhere(kinds, [](const ComponentOps&) { return true; });
+  ComponentMask holdingEntities = KindsWhere(kinds, [](const ComponentOps& ops) { return ops.letGo != nullptr; });
 };
 
 }  // namespace kivo

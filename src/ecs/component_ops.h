@@ -8,6 +8,14 @@
 
 namespace kivo {
 
+template <class T>
+concept HoldsEntities = T::kHoldsEntities;
+
+template <class T>
+void Empty(void* component) {
+  *static_cast<T*>(component) = T();
+}
+
 // What any class of instances needs, with its own way to and from JSON.
 template <class T>
 constexpr ComponentOps InstanceOps(void (*read)(const Json& json, void* component),
@@ -18,6 +26,7 @@ constexpr ComponentOps InstanceOps(void (*read)(const Json& json, void* componen
       .destroy = [](void* component) { delete static_cast<T*>(component); },
       .createPage = [](std::size_t count) -> void* { return new T[count](); },
       .destroyPage = [](void* page) { delete[] static_cast<T*>(page); },
+      .letGo = HoldsEntities<T> ? &Empty<T> : nullptr,
       .copy = [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
       .read = read,
       .write = write,
@@ -27,7 +36,7 @@ constexpr ComponentOps InstanceOps(void (*read)(const Json& json, void* componen
 template <class T>
 inline constexpr ComponentOps kComponentOps = InstanceOps<T>(
     [](const Json& json, void* component) {
-      T fresh{};  // The instance still holds the values of the last component of its kind.
+      T fresh{};  // The instance may still hold what the entity removed before.
       ReadJson(json, fresh);
       *static_cast<T*>(component) = std::move(fresh);
     },

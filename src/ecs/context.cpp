@@ -151,6 +151,8 @@ Entity* Context::TakeFreeEntity() {
 }
 
 Entity& Context::AllocateEntity() {
+  allocated_.reserve(allocated_.size() + 1);
+  if (resting_.size() <= allocated_.size()) GrowRestingRing();
   Entity& entity = *allocated_.emplace_back(makeEntity_(blocks_.Place()));
   entity.id_ = static_cast<std::uint32_t>(allocated_.size() - 1);
   entity.storage_ = this;
@@ -158,14 +160,16 @@ Entity& Context::AllocateEntity() {
   return entity;
 }
 
+// The ring has room for every entity, so that recycling, which runs in destructors, never allocates.
 void Context::Recycle(Entity& entity) {
   if (std::exchange(entity.resting_, true)) return;
-  if (restingCount_ == resting_.size()) {
-    std::ranges::rotate(resting_, resting_.begin() + static_cast<std::ptrdiff_t>(firstResting_));
-    firstResting_ = 0;
-    resting_.resize(std::max<std::size_t>(2 * resting_.size(), 2 * kRestingEntities));
-  }
   resting_[(firstResting_ + restingCount_++) % resting_.size()] = &entity;
+}
+
+void Context::GrowRestingRing() {
+  std::ranges::rotate(resting_, resting_.begin() + static_cast<std::ptrdiff_t>(firstResting_));
+  firstResting_ = 0;
+  resting_.resize(std::max<std::size_t>(2 * resting_.size(), 2 * kRestingEntities));
 }
 
 inline void Context::Notify(const GroupState& group, Entity& entity, GroupChange change) {

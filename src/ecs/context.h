@@ -67,6 +67,7 @@ class Context : public ComponentStorage {
   Entity* TakeFreeEntity();
   Entity& AllocateEntity();
   void Recycle(Entity& entity);
+  void GrowRestingRing();
 
   void OnAddedOrRemoved(Entity& entity, int index);
   void OnReplaced(Entity& entity, int index);
@@ -102,7 +103,9 @@ class ContextOf : public Context {
   Group<E> GetGroup(const Matcher<E>& matcher) { return Group<E>(Members(matcher.Filter())); }
 
  protected:
-  explicit ContextOf(const ContextInfo& info) : Context(info, [](void* place) -> Entity* { return new (place) E(); }) {}
+  explicit ContextOf(const ContextInfo& info) : Context(info, [](void* place) -> Entity* { return new (place) E(); }) {
+    static_assert(sizeof(E) == sizeof(Entity), "an entity's class adds no data, or it would not fit its place");
+  }
   ~ContextOf() = default;
 };
 

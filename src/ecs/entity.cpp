@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/json.h"
+#include "core/scope_exit.h"
 #include "ecs/context.h"
 #include "ecs/entity_blocks.h"
 #include "ecs/errors.h"
@@ -14,6 +15,12 @@ void Entity::Destroy() {
   // Everything goes at once, so that the entity never passes through a group on its way out.
   const ComponentMask held = std::exchange(components_, {});
   enabled_ = false;
+  const ScopeExit letGo([&] {
+    if (!held.Overlaps(info_->holdingEntities)) return;
+    held.ForEach([&](int index) {
+      if (info_->holdingEntities.Has(index)) LetGoOfEntities(index);
+    });
+  });
   OwnContext().OnDestroyed(*this, held);
 }
 
@@ -21,8 +28,13 @@ void Entity::RemoveComponent(int index) {
   RequireEnabled("remove", index);
   if (!HasComponent(index)) ThrowMissing(index);
   components_.Clear(index);
+  if (!info_->holdingEntities.Has(index)) return OwnContext().OnAddedOrRemoved(*this, index);
+  const ScopeExit letGo([&] { LetGoOfEntities(index); });
   OwnContext().OnAddedOrRemoved(*this, index);
 }
+
+// After the change has been announced, since indexes and observers may still look at the removed values.
+void Entity::LetGoOfEntities(int index) { info_->kinds[index].ops->letGo(storage_->stores_[index].At(id_)); }
 
 std::vector<int> Entity::ComponentIndices() const {
   std::vector<int> indices;

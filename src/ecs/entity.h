@@ -2,8 +2,9 @@
 //
 // Entities are passed by reference and stored as EntityRef, which keeps a destroyed entity readable and
 // disabled. Components are mutable through any entity; writing a field in place announces nothing.
-// Replacing a component assigns to it in place, so references to it stay good. A removed component goes
-// keeps its values until the entity takes that kind again.
+// Replacing a component assigns to it in place, so references to it stay good. A removed component keeps
+// its values until an entity with the same id takes that kind again, apart from handles to entities,
+// which it lets go of at once.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,7 @@ class ComponentStorage {
   std::vector<ComponentStore> stores_;  // By component index; those of flags are never used.
 };
 
-// All of it lies in one cache line.
+// All of it lies in one cache line. The classes of the contexts derive from it and add no data.
 class alignas(64) Entity {
  public:
   Entity(const Entity&) = delete;
@@ -54,12 +55,6 @@ class alignas(64) Entity {
     if (!HasComponent(index) || !info_->withInstances.Has(index)) ThrowMissing(index);
     return storage_->stores_[index].At(id_);
   }
-  // The same, for the accessors of a component class T.
-  template <class T>
-  [[gnu::always_inline]] T& Get(int index) const {
-    if (!HasComponent(index)) ThrowMissing(index);
-    return *storage_->stores_[index].AtOf<T>(id_);
-  }
 
   // For example "Game entity 12 (Plant, Position)".
   std::string ToString() const;
@@ -74,9 +69,16 @@ class alignas(64) Entity {
   Entity() = default;
   virtual ~Entity() = default;
 
+  // The instance of a component of class T, for the generated accessors.
+  template <class T>
+  [[gnu::always_inline]] T& Get(int index) const {
+    if (!HasComponent(index)) ThrowMissing(index);
+    return *storage_->stores_[index].AtOf<T>(id_);
+  }
+
   template <class T>
   void Add(int index, T&& component) {
-    *static_cast<T*>(BeginAdd(index)) = std::forward<T>(component);
+    *static_cast<std::remove_cvref_t<T>*>(BeginAdd(index)) = std::forward<T>(component);
     FinishAdd(index);
   }
 
@@ -102,6 +104,7 @@ class alignas(64) Entity {
   void* BeginAdd(int index);
   void FinishAdd(int index);
   void NotifyReplaced(int index);
+  void LetGoOfEntities(int index);
   Context& OwnContext() const;
   void RequireEnabled(std::string_view verb, int index) const;
   [[noreturn]] void ThrowMissing(int index) const;

@@ -1,4 +1,4 @@
-// Where entities live: in blocks of a page, so that entities made one after another lie side by side.
+// Where entities live: in blocks of 4 KiB, so that entities made one after another lie side by side.
 #pragma once
 
 #include <cstddef>

@@ -51,8 +51,8 @@ class EntitySet {
   bool Add(Entity& entity) {
     if (Contains(entity)) return false;
     if (entity.id_ >= places_.size()) Grow(entity.id_);
-    places_[entity.id_] = static_cast<std::uint32_t>(entities_.size());
-    entities_.push_back(&entity);
+    entities_.push_back(&entity);  // first, since only it may fail
+    places_[entity.id_] = static_cast<std::uint32_t>(entities_.size() - 1);
     ++count_;
     ++version_;
     return true;

@@ -84,6 +84,35 @@ TEST_F(EcsTest, HandlesAndSystemsMayOutliveTheirContext) {
   EXPECT_FALSE(first.IsEnabled() || first->hasTransitionGameState() || second);
 }
 
+// A removed or destroyed component keeps no entity from being used again, also when two point at each other.
+TEST_F(EcsTest, WhatIsRemovedLetsGoOfTheEntitiesItHeld) {
+  const auto isUsedAgain = [&](const GameEntity* gone) {
+    for (int i = 0; i < 200; ++i) {
+      GameEntity& fresh = game.CreateEntity();
+      fresh.Destroy();
+      if (&fresh == gone) return true;
+    }
+    return false;
+  };
+  const auto point = [](GameEntity& from, GameEntity& to) { from.AddMove({}, {}, to, 1, 0, {}, false); };
+
+  GameEntity& mover = game.CreateEntity();
+  GameEntity* target = &game.CreateEntity();
+  point(mover, *target);
+  target->Destroy();
+  mover.RemoveMove();
+  EXPECT_TRUE(isUsedAgain(target));
+
+  GameEntity* first = &game.CreateEntity();
+  GameEntity* second = &game.CreateEntity();
+  point(*first, *second);
+  point(*second, *first);
+  first->Destroy();
+  second->Destroy();
+  EXPECT_TRUE(isUsedAgain(first));
+  EXPECT_TRUE(isUsedAgain(second));
+}
+
 TEST_F(EcsTest, ReplacingAComponentWithItsOwnFieldsLeavesReferencesGood) {
   GameEntity& entity = game.CreateEntity();
   entity.AddBlocked({"gate", "fence"});
