@@ -12,7 +12,7 @@ template <class T>
 concept HoldsEntities = T::kHoldsEntities;
 
 template <class T>
-void Empty(void* component) {
+void EmptyInstance(void* component) {
   *static_cast<T*>(component) = T();
 }
 
@@ -26,7 +26,7 @@ constexpr ComponentOps InstanceOps(void (*read)(const Json& json, void* componen
       .destroy = [](void* component) { delete static_cast<T*>(component); },
       .createPage = [](std::size_t count) -> void* { return new T[count](); },
       .destroyPage = [](void* page) { delete[] static_cast<T*>(page); },
-      .letGo = HoldsEntities<T> ? &Empty<T> : nullptr,
+      .letGo = HoldsEntities<T> ? &EmptyInstance<T> : nullptr,
       .copy = [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
       .read = read,
       .write = write,
