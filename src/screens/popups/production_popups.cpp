@@ -165,7 +165,7 @@ void ProducerPopup::OnCraft() {
     if (producer) producer->NotifyProduceChanged();
     TutorialEvents::CraftStarted.SendEvent();
   };
-  if (!Producer().readyProducts().products.empty()) producerView_->OnCollect();
+  producerView_->OnCollect();  // what is ready goes to the warehouse first
 
   queue.push_back({productId_, 0});
   const auto& recipe = ConfigManager::GetConfig(productId_)->productConfig();
