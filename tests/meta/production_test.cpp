@@ -4,6 +4,7 @@
 #include "meta/currency/currency_extensions.h"
 #include "meta/warehouse/warehouse_extensions.h"
 #include "screens/popups/production_popups.h"
+#include "screens/tutorial/tutorial_events.h"
 #include "support/game_test.h"
 
 namespace kivo {
@@ -90,6 +91,24 @@ TEST_F(ProductionTest, CraftsQueueUpToTheUsableSlotsAndShareTheTimeAway) {
   EXPECT_TRUE(Bakery().produce().products.empty());
   Tap("Owned/Collect");
   EXPECT_EQ(CountInWarehouse("qm_product_bread"), 2);
+  EXPECT_TRUE(Bakery().readyProducts().products.empty());
+}
+
+// A craft collects what is ready first, and announces the collection even when nothing was ready.
+TEST_F(ProductionTest, EveryCraftFirstCollectsWhatIsReady) {
+  int collections = 0;
+  TutorialEvents::ProductCollected.AddListener(game, [&](auto&&...) { ++collections; });
+  WarehouseExtensions::AddToWarehouse("zu_wheat", 36);
+  OpenTheBakery();
+  MakeBread();
+  EXPECT_EQ(collections, 1);
+  game.TapAt({0.5f, 0.2f});
+
+  game.Away(BreadSeconds());
+  game.Wait(0.2);
+  MakeBread();
+  EXPECT_EQ(collections, 2);
+  EXPECT_EQ(CountInWarehouse("qm_product_bread"), 1);
   EXPECT_TRUE(Bakery().readyProducts().products.empty());
 }
 
