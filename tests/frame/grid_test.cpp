@@ -48,10 +48,20 @@ TEST(GridViews, MapCellsToTheWorldAndBack) {
 
 class HexagonalGridViewTest : public EngineTest {};
 
-TEST_F(HexagonalGridViewTest, ALargerShapeIsReportedAndFoundByItsCell) {
-  const HexagonalGridView hexagons({1, 0}, {5, 4}, 1, {});
-  EXPECT_EQ(hexagons.GetGridPosition(hexagons.GetWorldPosition({2, -1}, {1, 1}), {2, 1}), Vec2i(2, -1));
-  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("not implemented in hexagonal grid view")));
+// A shape of several hexagons is placed turned about its cell, and found again by any point near its centre.
+TEST_F(HexagonalGridViewTest, ALargerShapeIsFoundByItsCentre) {
+  const HexagonalGridView hexagons({1, 0}, {5, 4}, 2, {});
+  // Three in a row from (0, 0) have their middle at (1, -1) once turned: 1.5 tile sizes right, half a hexagon down.
+  const Vec2 middle = hexagons.GetWorldPosition({0, 0}, {3, 1});
+  EXPECT_FLOAT_EQ(middle.x, 4);
+  EXPECT_FLOAT_EQ(middle.y, -1.7320508f);
+  for (const Vec2i& size : {Vec2i(2, 1), Vec2i(1, 2), Vec2i(2, 3), Vec2i(3, 3)}) {
+    for (const Vec2i& cell : ObjectGrid<int*>::GetGridPositions({-2, -2}, {6, 6})) {
+      SCOPED_TRACE(fmt::format("{}x{} at {}, {}", size.x, size.y, cell.x, cell.y));
+      EXPECT_EQ(hexagons.GetGridPosition(hexagons.GetWorldPosition(cell, size) + Vec2(0.8f, -0.8f), size), cell);
+    }
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST(GridGeometry, RoundsClampsAndFindsNeighbours) {

@@ -1,7 +1,6 @@
 #include "frame/grid/object_grid_view.h"
 
 #include "frame/grid/hexagonal_grid_helper.h"
-#include "frame/util/dbg.h"
 
 namespace kivo {
 namespace {
@@ -23,17 +22,21 @@ Vec2 TopDownGridView::GetWorldPosition(Vec2 gridPosition, Vec2i size) const {
   return LowerCorner(size) + gridPosition * Pitch() + tileSize_ / 2.0f;
 }
 
-// Only single hexagons are placed on this grid; a larger shape is reported and looked up by its cell alone.
+// A shape stands at its cell, turned by 60 degrees about it; its centre therefore lies at the same axial offset
+// from its cell wherever the cell is.
+Vec2 HexagonalGridView::CentreOffset(Vec2i size) {
+  return HexagonalGridHelper::Rotate60Axial(Vec2(size - 1) / 2.0f, {});
+}
+
+// The hexagon nearest to the point, less the shape's offset: the inverse of GetWorldPosition for every size.
 Vec2i HexagonalGridView::GetGridPosition(Vec2 worldPosition, Vec2i size) const {
-  if (size.x > 1 || size.y > 1) Dbg::LogError("Different objects sizes are not implemented in hexagonal grid view!");
   const Vec2 offset = worldPosition - origin_;
   const Vec2 axial(0.6666667f * offset.x, -0.33333334f * offset.x + 0.57735026f * offset.y);
-  return HexagonalGridHelper::HexRound(axial / tileSize_);
+  return HexagonalGridHelper::HexRound(axial / tileSize_ - CentreOffset(size));
 }
 
 Vec2 HexagonalGridView::GetWorldPosition(Vec2 gridPosition, Vec2i size) const {
-  const Vec2 centre = gridPosition + Vec2(size - 1) / 2.0f;
-  const Vec2 axial = HexagonalGridHelper::Rotate60Axial(centre, gridPosition);
+  const Vec2 axial = gridPosition + CentreOffset(size);
   return origin_ + tileSize_ * Vec2(1.5f * axial.x, kSqrt3 / 2 * axial.x + kSqrt3 * axial.y);
 }
 

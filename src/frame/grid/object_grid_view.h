@@ -57,6 +57,8 @@ class HexagonalGridView final : public IObjectGridView {
   Vec2i GetGridSize() const override { return gridSize_; }
 
  private:
+  static Vec2 CentreOffset(Vec2i size);
+
   Vec2 origin_;
   float tileSize_;
   Vec2i gridSize_;
