@@ -121,8 +121,9 @@ void BuildingContextUIController::Describe(Class<BuildingContextUIController>& c
 void BuildingContextUIController::OnShow() {
   metaEntity_ = ConfigManager::GetMetaEntity(gameEntity_->configId().id);
   // The widgets are pooled: the tutorial finds a building's button by the building it serves now.
-  button_->Get<UIHighlighter>().SetID("building_" + gameEntity_->configId().id);
-  UIManager::GetModule<HighlightModule>()->RefreshHighlighters();
+  UIHighlighter& highlighter = button_->Get<UIHighlighter>();
+  highlighter.SetID("building_" + gameEntity_->configId().id);
+  UIManager::GetModule<HighlightModule>()->Track(highlighter);
   Hold(metaEntity_->SubscribeLevel(this));
   Hold(MetaCtx().farmEntity()->SubscribeSetLevel(this));
   Hold(ConfigManager::GetMetaEntity(STAR)->SubscribeCurrency(this));

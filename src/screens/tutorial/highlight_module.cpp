@@ -48,11 +48,17 @@ void HighlightModule::Describe(Class<HighlightModule>& c) {
 }
 
 void HighlightModule::RefreshHighlighters() {
-  for (UIHighlighter* highlighter : canvas_->FindAllInChildren<UIHighlighter>(Include::Inactive)) {
-    if (!highlighter->ID().empty() && !FindHighlighter(highlighter->ID()))
-      highlighters_[highlighter->ID()] = highlighter;
-  }
+  for (UIHighlighter* highlighter : canvas_->FindAllInChildren<UIHighlighter>(Include::Inactive)) File(*highlighter);
   UpdateRaycast();
+}
+
+void HighlightModule::Track(UIHighlighter& highlighter) {
+  File(highlighter);
+  UpdateRaycast();
+}
+
+void HighlightModule::File(UIHighlighter& highlighter) {
+  if (!highlighter.ID().empty() && !FindHighlighter(highlighter.ID())) highlighters_[highlighter.ID()] = &highlighter;
 }
 
 // Cards are pooled and renamed, so an entry counts only while its highlighter still answers to the id.

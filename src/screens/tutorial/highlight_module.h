@@ -37,6 +37,8 @@ class HighlightModule final : public UIModule, public IRaycastFilter {
 
   // Call after making objects that carry highlighters. The first living one with an id keeps it.
   void RefreshHighlighters();
+  // The same for one highlighter, whose id has just been given.
+  void Track(UIHighlighter& highlighter);
   UIHighlighter* FindHighlighter(std::string_view id) const;
 
   // An unknown id changes nothing.
@@ -54,6 +56,7 @@ class HighlightModule final : public UIModule, public IRaycastFilter {
   bool IsRaycastLocationValid(Vec2 screenPoint) const override;
 
  private:
+  void File(UIHighlighter& highlighter);
   bool Lift(GameEntity& piece);
   void LightTiles(Vec2i first, Vec2i size);
   void ShowAllTiles(bool shown);
