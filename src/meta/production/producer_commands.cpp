@@ -85,7 +85,7 @@ void ProducerViewModel::OnBuildSpeedUp() {
 void ProducerViewModel::OnUpgrade() {
   UpdateContent();
   if (!status_.isUpgradeUnlocked) return;
-  if (!status_.canAffordUpgrade) return Refuse("Not enough \ngolds!");
+  if (!status_.canAffordUpgrade) return ShopExtensions::ShowNotEnough(GOLD);
   CurrencyExtensions::SpendCurrency(GOLD, status_.upgradePrice, CurrencyEventData{"upgrade_producer", configId_});
   producer_->ReplaceLevel(status_.level + 1);
   Report("upgrade");

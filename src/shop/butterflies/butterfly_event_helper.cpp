@@ -85,6 +85,10 @@ void SyncEvent() {
   if (!MetaCtx().hasButterflyEvent() || MetaCtx().butterflyEvent().state != ButterflyEventState::ENDED) return;
   if (Event().butterflyEventStats().data.eventSessionIndex >= AppServices::Analytics().GetSessionIndex()) return;
   GameServices::AnalyticsHandler().SendButterflyEvent("end");
+  StartNextEvent();
+}
+
+void StartNextEvent() {
   CreateButterflyEvent();
   TutorialEvents::NewEventStarted.SendEvent();
 }

@@ -24,6 +24,8 @@ std::string GetFlyingObjectPath();
 
 // Replaces the running event, and its butterflies on the board with it.
 void CreateButterflyEvent();
+// The same when an ended event gives way to the next, which the tutorial hears of.
+void StartNextEvent();
 void CreateFirstEventIfUnlocked();
 void SyncEvent();  // after time away
 

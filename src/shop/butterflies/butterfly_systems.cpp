@@ -121,9 +121,8 @@ void ButterflyEventTimerSystem::Execute() {
   const bool isOver = timer > GetCurrentEventConfig().butterflyEventConfig().duration;
   meta.ReplaceButterflyEvent(timer, isOver ? ButterflyEventState::ENDED : state);
   if (!isOver) return;
-  CreateButterflyEvent();
   // Nearly every event ends here rather than in SyncEvent, so the lesson about a new one would otherwise never come.
-  TutorialEvents::NewEventStarted.SendEvent();
+  StartNextEvent();
 }
 
 void ButterflyEventTutorialCheckSystem::Execute() {
