@@ -151,7 +151,6 @@ Entity* Context::TakeFreeEntity() {
 }
 
 Entity& Context::AllocateEntity() {
-  allocated_.reserve(allocated_.size() + 1);
   if (resting_.size() <= allocated_.size()) GrowRestingRing();
   Entity& entity = *allocated_.emplace_back(makeEntity_(blocks_.Place()));
   entity.id_ = static_cast<std::uint32_t>(allocated_.size() - 1);
@@ -170,6 +169,7 @@ void Context::GrowRestingRing() {
   std::ranges::rotate(resting_, resting_.begin() + static_cast<std::ptrdiff_t>(firstResting_));
   firstResting_ = 0;
   resting_.resize(std::max<std::size_t>(2 * resting_.size(), 2 * kRestingEntities));
+  allocated_.reserve(resting_.size());  // so that no entity is made and then lost to a failed push
 }
 
 inline void Context::Notify(const GroupState& group, Entity& entity, GroupChange change) {

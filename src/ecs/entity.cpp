@@ -16,9 +16,8 @@ void Entity::Destroy() {
   const ComponentMask held = std::exchange(components_, {});
   enabled_ = false;
   const ScopeExit letGo([&] {
-    if (!held.Overlaps(info_->holdingEntities)) return;
-    held.ForEach([&](int index) {
-      if (info_->holdingEntities.Has(index)) LetGoOfEntities(index);
+    info_->holdingEntities.ForEach([&](int index) {
+      if (held.Has(index)) LetGoOfEntities(index);
     });
   });
   OwnContext().OnDestroyed(*this, held);
@@ -28,6 +27,7 @@ void Entity::RemoveComponent(int index) {
   RequireEnabled("remove", index);
   if (!HasComponent(index)) ThrowMissing(index);
   components_.Clear(index);
+  // Most kinds hold no entity, and their removal, a frequent change, needs no guard.
   if (!info_->holdingEntities.Has(index)) return OwnContext().OnAddedOrRemoved(*this, index);
   const ScopeExit letGo([&] { LetGoOfEntities(index); });
   OwnContext().OnAddedOrRemoved(*this, index);
