@@ -25,6 +25,8 @@ Vec2 SquareEdge(float turn) {
 
 }  // namespace
 
+float Painter::RasterPixelsPerUnit() const { return Longer(pixelsPerUnit_) * rasterScale_; }
+
 Pixel ToPixel(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 void Painter::Begin(const Affine& worldToPixels, float alpha, const PixelRect& clip, float rasterScale) {

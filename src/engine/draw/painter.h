@@ -1,7 +1,6 @@
 // What visuals draw with: turns sprites, glyphs and ribbons in an object's own space into the quads of a draw list.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -65,7 +64,7 @@ class Painter {
     Pixel color;
   };
 
-  float RasterPixelsPerUnit() const { return std::max(pixelsPerUnit_.x, pixelsPerUnit_.y) * rasterScale_; }
+  float RasterPixelsPerUnit() const;
   bool CanShow() const { return pixelsPerUnit_.x > 0 && pixelsPerUnit_.y > 0 && clip_.width > 0 && clip_.height > 0; }
   AtlasRegion StretchedRegion(const SpriteShape& shape);
   void DrawSliced(const SpriteShape& shape);

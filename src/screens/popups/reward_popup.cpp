@@ -145,12 +145,8 @@ void RewardPopup::MakeCards() {
 }
 
 void RewardPopup::PlaceCards() {
-  const auto edge = [](Object& object, float side) {
-    const RectTransform& rect = object.Rectangle();
-    return rect.AnchoredPosition().y + rect.Size().y * (side - rect.Pivot().y);
-  };
-  const float top = edge(At(titles_, 0, "The popup's titles")->Owner(), 0);
-  const float bottom = edge(*closeButton_, 1);
+  const float top = At(titles_, 0, "The popup's titles")->Owner().Rectangle().OffsetMin().y;
+  const float bottom = closeButton_->Rectangle().OffsetMax().y;
 
   Object& list = listController_->Owner();
   const GridLayout& grid = list.Get<GridLayout>();
