@@ -63,18 +63,6 @@ void CheckCounters(Driver& driver) {
   if (const std::optional<std::string> wrong = WrongCounter()) throw Error("{}", *wrong);
 }
 
-bool TapLive(Driver& driver, std::vector<Object*> buttons, RandomGenerator& random) {
-  std::erase_if(buttons, [](const Object* object) { return !Sight::IsLiveButton(*object); });
-  if (buttons.empty()) return false;
-  const Object& button = *buttons[random.Range(0, static_cast<int>(buttons.size()))];
-  driver.TapAt(Driver::FromPixels(*Sight::TouchPoint(button)));
-  return true;
-}
-
-bool IsSettled(const Driver& driver) {
-  return driver.TopPopup().empty() && !ChapterQueue().HasAction() && !SomethingFlies();
-}
-
 std::string Unsettled(const Driver& driver) {
   std::string what;
   if (!driver.TopPopup().empty()) what += fmt::format(" the popup {} is open;", driver.TopPopup());
@@ -84,20 +72,33 @@ std::string Unsettled(const Driver& driver) {
   return what;
 }
 
+bool IsSettled(const Driver& driver) { return Unsettled(driver).empty(); }
+
 void Settle(Driver& driver) {
   RandomGenerator random(EngineRandom().Next());
   for (double waited = 0; !IsSettled(driver); waited += kSettleStepSeconds) {
     if (waited >= kLongestSettleSeconds)
       throw Error("After {} s of closing what was open:{}", kLongestSettleSeconds, Unsettled(driver));
-    if (GameServices::Tutorial().IsTutorialActive() && TapLive(driver, Sight::Named("TutorialOk"), random)) continue;
-    if (!driver.TopPopup().empty() && !TapLive(driver, Sight::Named("Collect"), random) &&
-        !TapLive(driver, Sight::Named("Close"), random))
-      TapLive(driver, Sight::LiveButtons(), random);
+    if (GameServices::Tutorial().IsTutorialActive() && TapAnyLive(driver, Sight::Named("TutorialOk"), random)) continue;
+    if (!driver.TopPopup().empty()) TapOutOfPopup(driver, random);
     driver.Wait(kSettleStepSeconds);
   }
 }
 
 }  // namespace
+
+bool TapAnyLive(Driver& driver, std::vector<Object*> objects, RandomGenerator& random) {
+  std::erase_if(objects, [](const Object* object) { return !Sight::IsLiveButton(*object); });
+  if (objects.empty()) return false;
+  const Object& button = *objects[random.Range(0, static_cast<int>(objects.size()))];
+  driver.TapAt(Driver::FromPixels(*Sight::TouchPoint(button)));
+  return true;
+}
+
+bool TapOutOfPopup(Driver& driver, RandomGenerator& random) {
+  return TapAnyLive(driver, Sight::Named("Collect"), random) || TapAnyLive(driver, Sight::Named("Close"), random) ||
+         TapAnyLive(driver, Sight::LiveButtons(), random);
+}
 
 void WhilePlaying(Driver& driver) {
   CheckAmounts();
@@ -107,8 +108,7 @@ void WhilePlaying(Driver& driver) {
 void AfterPlaying(Driver& driver) {
   if (!driver.IsRunning() || driver.GetEngine().IsQuitRequested()) return;
   Settle(driver);
-  CheckAmounts();
-  CheckCounters(driver);
+  WhilePlaying(driver);
   const InputBlockerUIModule* const blocker = UIManager::FindModule<InputBlockerUIModule>();
   if (blocker && blocker->IsInputBlocked() && !GameServices::Tutorial().IsTutorialActive())
     throw Error("The input is blocked, with nothing left to wait for");

@@ -36,7 +36,7 @@ class Player {
   void Move() {
     if (GameServices::Tutorial().IsTutorialActive()) Tap("TutorialOk");
     if (!driver_.TopPopup().empty()) {
-      if (!Tap("Collect") && !Tap("Close")) TapOneOf(Sight::LiveButtons());
+      if (Checks::TapOutOfPopup(driver_, random_)) driver_.Wait(kReactionSeconds);
     } else if (GameCtx().isMetaFarmState()) {
       VisitTheFarm();
     } else if (driver_.SecondsPlayed() >= nextErrandAt_) {
@@ -79,15 +79,7 @@ class Player {
   }
 
   bool Tap(std::string_view name) {
-    std::vector<Object*> buttons = Sight::Named(name);
-    std::erase_if(buttons, [](const Object* object) { return !Sight::IsLiveButton(*object); });
-    return TapOneOf(buttons);
-  }
-
-  bool TapOneOf(const std::vector<Object*>& buttons) {
-    if (buttons.empty()) return false;
-    const Object& button = *buttons[random_.Range(0, static_cast<int>(buttons.size()))];
-    driver_.TapAt(Driver::FromPixels(*Sight::TouchPoint(button)));
+    if (!Checks::TapAnyLive(driver_, Sight::Named(name), random_)) return false;
     driver_.Wait(kReactionSeconds);
     return true;
   }
