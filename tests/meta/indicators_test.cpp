@@ -9,8 +9,8 @@
 #include "meta/production/producer_view_model.h"
 #include "meta/production/product_view_models.h"
 #include "meta/warehouse/warehouse_extensions.h"
+#include "meta/workshop_fixture.h"
 #include "meta/worlds/world_extensions.h"
-#include "support/game_test.h"
 
 namespace kivo {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using CurrencyExtensions::GetCurrency;
 
 // The marks and counts that the widgets show, read from the widgets themselves.
-class IndicatorsTest : public GameTest {
+class IndicatorsTest : public WorkshopTest {
  protected:
   template <class T>
   static T& ViewOf(std::string_view shown) {
@@ -33,18 +33,6 @@ class IndicatorsTest : public GameTest {
   template <class T = bool>
   static T Shows(const Component& view, std::string_view property) {
     return view.Reflection().FindReadable(property).Get().As<T>();
-  }
-
-  static MetaEntity& Bakery() { return *ConfigManager::GetMetaEntity("qm_bakery"); }
-
-  void OpenTheBakery() {
-    game.Console("player_level 7");
-    Bakery().setEstablished(true);
-    game.Wait(0.2);
-    game.Tap("Workshops/Open");
-    game.Wait(1);
-    game.Tap("Working/Open");
-    game.Wait(1);
   }
 };
 
@@ -74,8 +62,7 @@ TEST_F(IndicatorsTest, AWorkshopKnowsFromTheStartThatItsProductIsWanted) {
 TEST_F(IndicatorsTest, AProductLongOverdueIsFinishedForNothingAndPaysNothingOut) {
   OpenTheBakery();
   MetaCtx().stats().data.productSpeedUpCount = 1;  // the first one is free anyway
-  const float craftTime = ConfigManager::GetConfig("qm_product_bread")->productConfig().craftTime;
-  Bakery().ReplaceProduce({{"qm_product_bread", craftTime * 3}});
+  Bakery().ReplaceProduce({{"qm_product_bread", BreadSeconds() * 3}});
   const double diamonds = GetCurrency("diamond");
   ViewOf<ProducerViewModel>("Bakery  Lv 1").Reflection().FindAction("OnProductSpeedUp").Invoke();
   EXPECT_EQ(GetCurrency("diamond"), diamonds);

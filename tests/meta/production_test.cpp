@@ -3,9 +3,9 @@
 #include "frame/config/config_manager.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/warehouse/warehouse_extensions.h"
+#include "meta/workshop_fixture.h"
 #include "screens/popups/production_popups.h"
 #include "screens/tutorial/tutorial_events.h"
-#include "support/game_test.h"
 
 namespace kivo {
 namespace {
@@ -13,24 +13,8 @@ namespace {
 using CurrencyExtensions::GetCurrency;
 using WarehouseExtensions::CountInWarehouse;
 
-class ProductionTest : public GameTest {
+class ProductionTest : public WorkshopTest {
  protected:
-  static MetaEntity& Bakery() { return *ConfigManager::GetMetaEntity("qm_bakery"); }
-  static float BreadSeconds() { return ConfigManager::GetConfig("qm_product_bread")->productConfig().craftTime; }
-
-  void Tap(std::string_view name) {
-    game.Tap(name);
-    game.Wait(1);
-  }
-
-  void OpenTheBakery() {
-    game.Console("player_level 7");
-    Bakery().setEstablished(true);
-    game.Wait(0.2);
-    Tap("Workshops/Open");
-    Tap("Working/Open");
-  }
-
   void MakeBread(std::string_view button = "Make") {
     game.TapText("Bread");
     game.Wait(0.2);
