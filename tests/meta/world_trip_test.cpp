@@ -1,6 +1,7 @@
 #include "core/codec.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
+#include "frame/save/database_service.h"
 #include "frame/save/save_data.h"
 #include "frame/save/save_service.h"
 #include "frame/save/sqlite_database.h"
@@ -50,18 +51,17 @@ std::vector<std::string> Ids(const Json& entities) {
   return ids;
 }
 
+bool HasWorld() { return WorldHelper::IsWorldLoaded() && GameCtx().hasLevelSession(); }
+
 // A world's two records as a save would write them now, or nothing while no world is loaded.
 Records WorldRecords() {
-  if (!WorldHelper::IsWorldLoaded() || !GameCtx().hasLevelSession()) return {};
+  if (!HasWorld()) return {};
   const std::string& world = MetaCtx().world().id;
   return {{SaveService::BoardKey(world), Unstamped(ToJson(BoardSaveData::Create()))},
           {SaveService::WorldKey(world), Unstamped(ToJson(WorldSaveData::Create()))}};
 }
 
-bool IsChanging() {
-  return !MetaCtx().GetGroup(MetaMatcher::SwitchWorld).Empty() || !WorldHelper::IsWorldLoaded() ||
-         !GameCtx().hasLevelSession();
-}
+bool IsChanging() { return !MetaCtx().GetGroup(MetaMatcher::SwitchWorld).Empty() || !HasWorld(); }
 
 // A real board with something of everything that a world or the worlds together keep: a bird that flies, plants that
 // grow, a workshop at work, stock with products in it, and a plot piece.
@@ -85,7 +85,7 @@ class WorldTripTest : public GameTest {
 
   Records OnDisk() const {
     Records records;
-    SqliteDatabase database(game.DataFolder() / "gameDB");
+    SqliteDatabase database(game.DataFolder() / DatabaseService::kFileName);
     for (const SqliteDatabase::Row& row : database.Execute(R"(select "Key", "Data" from "DatabaseItem")"))
       records[row.at(0)] = Unstamped(Json::Parse(row.at(1)));
     return records;
@@ -114,7 +114,7 @@ class WorldTripTest : public GameTest {
     WorldHelper::EnterWorld(kFarm);
     int frame = 0;
     for (; frame < frames || (framesToGoAndComeBack && IsChanging()); ++frame) {
-      if (!WorldRecords().empty()) {
+      if (HasWorld()) {
         WarehouseExtensions::AddToWarehouse(WorldHelper::GetCurrentWorldPlants().at(0), 1);
         CurrencyExtensions::AddCurrency("diamond", 1);
         for (auto& [key, record] : WorldRecords()) last[key] = std::move(record);
