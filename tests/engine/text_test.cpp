@@ -132,18 +132,17 @@ TEST_F(TextTest, OutlinesLieBehindAllLettersAndPosesMoveSingleOnes) {
 
 // A face keeps its brushes at the last size and stroke, which must not show in the next glyph.
 TEST_F(TextTest, AGlyphIsTheSameWhateverWasRasterisedBefore) {
-  constexpr const char* kFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
   const auto pixels = [](FontFace& face, char32_t code, int size, int stroke) {
     const GlyphBitmap glyph = face.Rasterise(code, size, stroke);
     const Bitmap& bitmap = glyph.bitmap;
     return std::tuple(glyph.left, glyph.top, bitmap.Width(),
                       std::vector(bitmap.Data(), bitmap.Data() + bitmap.Width() * bitmap.Height()));
   };
-  FontFace used(kFile);
+  FontFace used(Font::kFile);
   for (const auto& [code, size, stroke] : {std::tuple(U'W', 40, 0), {U'g', 40, 5}, {U'a', 90, 3}, {U'g', 20, 0}}) {
     pixels(used, code, size, stroke);
     for (const int wanted : {0, 3, 5}) {
-      FontFace fresh(kFile);
+      FontFace fresh(Font::kFile);
       EXPECT_EQ(pixels(used, 'g', 40, wanted), pixels(fresh, 'g', 40, wanted)) << "after " << size << "/" << stroke;
     }
   }

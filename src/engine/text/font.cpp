@@ -2,7 +2,7 @@
 
 namespace kivo {
 
-Font::Font() : face_("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf") {}
+Font::Font() : face_(kFile) {}
 
 float Font::Advance(char32_t code) {
   const auto [entry, isNew] = advances_.try_emplace(code);

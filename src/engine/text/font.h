@@ -14,6 +14,8 @@ class Font {
   static constexpr float kAscent = 0.95f;
   static constexpr float kDescent = 0.25f;
   static constexpr float kMiddle = (kAscent - kDescent) / 2;
+  // The face of every text, from the system's fonts.
+  static constexpr const char* kFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 
   Font();
 
