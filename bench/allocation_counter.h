@@ -1,10 +1,13 @@
-// Counts the heap allocations of the whole process, by a replaced global operator new. Only the benchmarks link it.
+// Counts the heap allocations by a replaced global operator new, for the benchmarks and the tests that link it.
+// Under AddressSanitizer, which brings its own, nothing is replaced and nothing counted.
 #pragma once
 
 #include <cstdint>
 
 namespace kivo::AllocationCounter {
 
-std::int64_t Count();  // since the start
+// Since the start: of the whole process, and of the calling thread alone.
+std::int64_t Count();
+std::int64_t CountOnThisThread();
 
 }  // namespace kivo::AllocationCounter

@@ -1,42 +1,9 @@
-// Counts the allocations of this thread. The replaced operator new serves the whole test binary, and
-// hands out the same memory as the standard one.
+// Warm changes must not allocate. The counter is the benchmarks'; it counts this thread alone here.
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "entities/contexts.h"
 #include "entities/features.h"
-
-namespace {
-
-thread_local long allocations = 0;
-
-}  // namespace
-
-#if !defined(__SANITIZE_ADDRESS__)  // The sanitizer brings its own.
-namespace {
-
-void* Allocate(std::size_t size, std::size_t alignment) {
-  ++allocations;
-  const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
-  void* memory = alignment <= alignof(std::max_align_t) ? std::malloc(size != 0 ? size : 1)
-                                                        : std::aligned_alloc(alignment, rounded);
-  if (memory == nullptr) throw std::bad_alloc();
-  return memory;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size, alignof(std::max_align_t)); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  return Allocate(size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-#endif
 
 namespace kivo {
 namespace {
@@ -58,9 +25,9 @@ class WarmFrame {
   }
 
   // The number of allocations that it made.
-  long Run() {
+  std::int64_t Run() {
     for (int i = 0; i < 50; ++i) ids[i] = i % 2 == 0 ? "a plant whose name is too long to be kept inline" : "plant";
-    const long before = allocations;
+    const std::int64_t before = AllocationCounter::CountOnThisThread();
     for (int i = 0; i < 50; ++i) {
       GameEntity& plant = game.CreateEntity();
       plant.AddUniqueId(std::move(ids[i]));
@@ -78,7 +45,7 @@ class WarmFrame {
       if (i % 5 == 0) Frame();
     }
     Frame();
-    return allocations - before;
+    return AllocationCounter::CountOnThisThread() - before;
   }
 
  private:
