@@ -80,6 +80,7 @@ class ContentTest : public GameTest {
       if (index >= 0) CheckMembersAreRead(name, members, ConfigManager::GetConfig(id)->ComponentToJson(index));
       CheckValue(name, members);
       CheckLengths(name, members);
+      if (name == "ProducerConfig") CheckSlotsOnSale(members);
     }
     if (const Json* const world = components.Find("WorldConfig")) CheckCustomers(*world);
     return faults_;
@@ -145,6 +146,17 @@ class ContentTest : public GameTest {
     }
   }
 
+  // A workshop starts at level 1 and sells its slots from then on; one that opened later would stand locked once paid.
+  void CheckSlotsOnSale(const Json& producer) {
+    const Json* const levels = producer.Find("slotUnlockProducerLevels");
+    const Json* const bought = producer.Find("initialPurchasedSlots");
+    if (!levels || !bought) return;
+    for (size_t slot = 0; slot < levels->Items().size() && slot < bought->Items().size(); ++slot) {
+      Require(bought->Items()[slot].AsBool() || levels->Items()[slot].AsInteger() <= 1,
+              "ProducerConfig: slot " + std::to_string(slot) + " is sold before the workshop's level opens it");
+    }
+  }
+
   void CheckCustomers(const Json& world) {
     const std::string& stem = world.At("customerImage").AsString();
     for (int64_t number = 1; number <= world.At("customerCount").AsInteger(); ++number)
@@ -172,11 +184,14 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFault) {
   const std::string data = R"json({"pie": {
       "Info": {"nmae": "Pie", "image": "Products#Pye"}, "Prefab": {"path": "Prefabs/Pye"}, "Tags": {},
       "ProductConfig": {"ingredients": ["zu_wheat", "zu_weat"], "ingredientAmounts": [1]},
-      "PlotConfig": {"reward": "#AddCurrency(currency: \"glod\", amount: 1)"}}})json";
+      "PlotConfig": {"reward": "#AddCurrency(currency: \"glod\", amount: 1)"},
+      "ProducerConfig": {"slotUnlockProducerLevels": [1, 2], "initialPurchasedSlots": [true, false],
+                         "slotPurchaseCosts": [0, 20]}}})json";
   ConfigManager::LoadJsonData(data);
   EXPECT_THAT(FaultsOf("pie", Json::Parse(data).At("pie")),
               testing::ElementsAre(HasSubstr("nmae"), HasSubstr("Products#Pye"), HasSubstr("Prefabs/Pye"),
-                                   HasSubstr("Tags"), HasSubstr("zu_weat"), HasSubstr("lengths"), HasSubstr("glod")));
+                                   HasSubstr("Tags"), HasSubstr("zu_weat"), HasSubstr("lengths"), HasSubstr("glod"),
+                                   HasSubstr("slot 1 is sold before")));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ from pathlib import Path
 
 WIDTH, HEIGHT = 360, 640
 PATIENCE_SECONDS = 240
-ACCEPT_BUTTON = (0.37, 0.66)  # beside its label
+ACCEPT_BUTTON = (0.37, 0.54)  # beside its label
 FIELD_ROWS = (0.5, 0.56, 0.62, 0.68, 0.74)
 HARVEST = 6  # more than a stray click could gather
 
@@ -69,7 +69,7 @@ class Display:
             yield red, green, blue
 
     def shows_consent(self):
-        button, paper = self.colours([ACCEPT_BUTTON, (0.15, 0.66)])
+        button, paper = self.colours([ACCEPT_BUTTON, (0.15, ACCEPT_BUTTON[1])])
         return button[1] > max(button[0], button[2]) + 40 and min(paper) > 200
 
     def shows_field(self):

@@ -13,6 +13,9 @@
 namespace kivo {
 namespace {
 
+// Rounding of the layout, in pixels, that "inside" forgives.
+constexpr Vec2 kInsideSlack{1, 1};
+
 // One line's words after the command's own.
 struct Call {
   const std::string& Word(size_t index) const { return words[index]; }
@@ -44,6 +47,25 @@ void ExpectPopup(const Call& c) {
   if (Trim(top) != Trim(c.Word(0))) throw Error("The topmost popup is {}", top);
 }
 
+void ExpectCount(const Call& c) {
+  const size_t shown = Sight::Named(c.Word(0)).size();
+  if (shown != c.Number(1)) throw Error("{} of them are shown", shown);
+}
+
+// A popup hides what lies wholly inside a part of it: the check that one in front covers the one behind.
+void ExpectInside(const Call& c) {
+  const std::vector<Object*> outers = Sight::Named(c.Word(1));
+  if (outers.empty()) throw Error("'{}' is not on the screen", c.Word(1));
+  for (const Object* inner : Sight::Named(c.Word(0))) {
+    const Rect rect = Sight::ShownRect(*inner);
+    const auto holds = [&](const Object* outer) {
+      const Rect around = Sight::ShownRect(*outer);
+      return around.Contains(rect.min + kInsideSlack) && around.Contains(rect.max - kInsideSlack);
+    };
+    if (std::ranges::none_of(outers, holds)) throw Error("{} sticks out", inner->Path());
+  }
+}
+
 void ExpectLevel(const Call& c) {
   const int level = MetaCtx().playerLevel().currentLevel;
   if (level < c.Number(0)) throw Error("The player's level is {}", level);
@@ -71,6 +93,8 @@ constexpr Command kCommands[] = {
     {"expect-no-text", 1, 1, [](const Call& c) { ExpectText(c, false); }},
     {"expect-popup", 1, 1, ExpectPopup},
     {"expect-level", 1, 1, ExpectLevel},
+    {"expect-count", 2, 2, ExpectCount},
+    {"expect-inside", 2, 2, ExpectInside},
     {"allow-error", 1, 1, [](const Call& c) { c.driver.AllowError(c.Word(0)); }},
     {"shot", 1, 1, [](const Call& c) { c.driver.Shot(c.Word(0)); }},
     {"tree", 0, 1, [](const Call& c) { c.output << Sight::DescribeTree(c.words.empty() ? "" : c.Word(0)); }},
