@@ -6,7 +6,9 @@
 #include "board/field/board_extensions.h"
 #include "board/loading/offline_time_extensions.h"
 #include "board/plants/plant_extensions.h"
+#include "board/plants/plant_view.h"
 #include "engine/draw/canvas_group.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/object/object.h"
 #include "engine/object/scenes.h"
 #include "entities/contexts.h"
@@ -49,6 +51,21 @@ class BoardTest : public GameTest {
   }
 
   void SwipeOver(Vec2 place) { game.Swipe(Driver::FromWorld(place - Vec2(0.3f, 0)), Driver::FromWorld(place), 0.05); }
+
+  // A sparrow that always drops two seeds, at the board's left.
+  static GameEntity& Sparrow() {
+    ConfigEntity& sparrow = *ConfigManager::GetConfig("qm_bird_sparrow");
+    std::ranges::fill(sparrow.birdConfig().perkValues, 1.f);
+    GameEntity& bird = GameCtx().CreateEntity();
+    bird.AddConfigId("qm_bird_sparrow");
+    bird.AddPosition({1, 0.5f, 0});
+    return bird;
+  }
+
+  // The plant's own look, inside the tile that every plant has.
+  static Object& LookOf(GameEntity& plant) {
+    return plant.view().controller->Owner().FindInChildren<PlantView>()->Owner();
+  }
 
   static std::map<std::string, Vec3> PlantPlaces() {
     std::map<std::string, Vec3> places;
@@ -107,11 +124,7 @@ TEST_F(BoardTest, ABigCreditSowsAtOncePlantsThatHaveGrownForIt) {
 }
 
 TEST_F(BoardTest, ABirdDropsOneSeedOrTwoSideBySideAsRoomAllows) {
-  ConfigEntity& sparrow = *ConfigManager::GetConfig("qm_bird_sparrow");
-  std::ranges::fill(sparrow.birdConfig().perkValues, 1.f);  // always two seeds
-  GameEntity& bird = GameCtx().CreateEntity();
-  bird.AddConfigId("qm_bird_sparrow");
-  bird.AddPosition({1, 0.5f, 0});
+  GameEntity& bird = Sparrow();
   const float below = 0.5f - ConfigCtx().birdsConfig().spawnOffset;
   const Vec3 jumpStart{1, 0.5f + ConfigCtx().birdsConfig().jumpOffset / 2, 0};
 
@@ -135,6 +148,43 @@ TEST_F(BoardTest, ABirdDropsOneSeedOrTwoSideBySideAsRoomAllows) {
     EXPECT_THAT(xs, testing::Pointwise(testing::FloatEq(), landings));
   }
   bird.Destroy();
+}
+
+TEST_F(BoardTest, ABirdsSeedFliesAbovePlantsAndLandsAsOneOfThem) {
+  GameEntity& bird = Sparrow();
+  ClearBoard();
+  GameCtx().ReplaceBoardLimit(BoardPlants().Count() + 1);
+  DropSeeds(bird);
+  GameEntity& seed = *GameCtx().GetGroup(GameMatcher::BirdGeneratedPlant).begin();
+  game.Frames(2);
+  const SpriteRenderer& sprite = LookOf(seed).FindDescendant("Seed")->Get<SpriteRenderer>();
+  EXPECT_EQ(sprite.SortingOrder(), 100);
+  game.Wait(0.5);
+  EXPECT_EQ(sprite.SortingOrder(), 40) << "the seed's own order, for the next drop of this look";
+  bird.Destroy();
+}
+
+// A restored plant is ripe before its look is shown, and nothing ripens it again.
+TEST_F(BoardTest, ARestoredRipePlantPopsUpByTheReadyCurve) {
+  const auto ripe = [] {
+    for (GameEntity& plant : BoardPlants())
+      if (plant.isPlantReadyToCollect() && plant.hasView()) return &plant;
+    return static_cast<GameEntity*>(nullptr);
+  };
+  game.WaitUntil(
+      "a ripe plant", [&] { return ripe() != nullptr; }, 60);
+  game.Restart();
+  GameEntity& plant = *ripe();
+  ASSERT_FALSE(plant.isNewPlant());
+  const Object& look = LookOf(plant);
+  PlantView& view = look.Get<PlantView>();
+  view.Hide(plant);
+  view.Show(plant);
+  std::vector<float> scales;
+  for (int frame = 0; frame < 20; ++frame, game.Frames()) scales.push_back(look.LocalScale().x);
+  EXPECT_FLOAT_EQ(scales.front(), 0.7f) << "the ready curve's start, not the landing's 0.3";
+  EXPECT_GT(std::ranges::max(scales), 1.15f) << "the ready curve's peak";
+  EXPECT_FLOAT_EQ(scales.back(), 1);
 }
 
 TEST_F(BoardTest, ARipePlantDropsCoinsByItsBirdsPerkOrElseByRichPlants) {

@@ -54,7 +54,8 @@ TEST_F(SnapshotTest, TheCommandWritesABundleAndOffersItToTheWriters) {
   EXPECT_EQ(Unpack("App.txt"), "Version: " + Singleton<AppInfo>().version);
   EXPECT_THAT(Unpack("Logs.txt"), EndsWith("] [Log] Grüße\n\n"));
   EXPECT_EQ(Unpack("Database.txt"), "tutorial_disabled\n1\n\n");
-  EXPECT_EQ(Unpack("Screenshot.png").substr(12, 12), std::string("IHDR\0\0\x08\x70\0\0\x07\x80", 12)) << "2160 x 1920";
+  EXPECT_EQ(Unpack("Screenshot.png").substr(12, 14), std::string("IHDR\0\0\x08\x70\0\0\x07\x80\x08\x02", 14))
+      << "2160 x 1920, 8 bits to each of red, green and blue";
 
   Frames();
   Tap(Find("Writers").Child(1));

@@ -5,6 +5,7 @@ Between two saves, gold and diamonds both grow by one, and the player's level, w
 them. So in a whole save they still agree.
 """
 import json
+import os
 import random
 import sqlite3
 import subprocess
@@ -48,6 +49,9 @@ def kill_while_saving(drive, folder, gold):
 def main(drive, times="20"):
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
+        # A killed game leaves its temporary folder behind; here, it is left inside this one.
+        os.environ["TMPDIR"] = str(folder / "tmp")
+        (folder / "tmp").mkdir()
         gold = 0
         for _ in range(int(times) + 1):
             subprocess.run([drive, "--data-dir", folder, "-"], input=b"start\n", check=True, capture_output=True)

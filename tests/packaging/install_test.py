@@ -10,6 +10,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # nothing of the test is left in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "window"))
 import window_test  # noqa: E402
 

@@ -150,6 +150,22 @@ TEST_F(BindersTest, StatesAreEnteredAndLeftOnlyOnChange) {
   EXPECT_THAT(model->notes, ElementsAre("in", "out"));
 }
 
+TEST_F(BindersTest, TheFirstEnableLeavesTheStateOfANewId) {
+  const std::tuple<Value, std::string, std::string> cases[] = {
+      {1, "0", "1"}, {std::string("on"), "", "on"}, {Part::Roof, "0", "Roof"}, {true, "false", "true"}};
+  for (const auto& [first, before, after] : cases) {
+    SCOPED_TRACE(first.ToText());
+    const auto state = [&](const std::string& id) {
+      return fmt::format(R"("{0}": {{ "onEnter": {{ "action": "Note", "argument": "in {0}" }},
+                                      "onExit": {{ "action": "Note", "argument": "out {0}" }} }})",
+                         id);
+    };
+    Bound(R"("UIStateBinder": { "stateBindingProperty": "A", "states": {)" + state(after) + "," + state(before) + "} }",
+          first);
+    EXPECT_THAT(model->notes, ElementsAre("in " + after, "out " + before));
+  }
+}
+
 TEST_F(BindersTest, AnAddedFlagShowsItsState) {
   Object& binder = Bound(R"("children": [{ "name": "Roof" }, { "name": "Door" }], "UIStateBinder": {
       "stateBindingProperty": "A", "flags": true, "states": { "Roof": ["Roof"], "Door": ["Door"] } })",

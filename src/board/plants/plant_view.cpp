@@ -16,6 +16,7 @@ constexpr float kFallSeconds = 0.3f;
 constexpr float kFallHeight = 9;
 constexpr float kSeedScale = 0.6f;
 constexpr int kPlantOrder = 10;
+constexpr int kFlyingSeedOrder = 100;  // above every plant it passes on its way from the bird
 
 }  // namespace
 
@@ -59,6 +60,8 @@ void PlantView::Describe(Class<PlantView>& c) {
   c.Field("groundSprite", &PlantView::groundSprite_);
   c.Field("plantSprite", &PlantView::plantSprite_);
 }
+
+void PlantView::OnAwake() { seedOrder_ = seed_->Get<SpriteRenderer>().SortingOrder(); }
 
 void PlantView::Show(GameEntity& entity) {
   goldenSeedGlow_->SetActive(entity.isGoldenSeed());
@@ -104,6 +107,7 @@ void PlantView::ShowSeed(GameEntity& entity, bool rainTrail, bool luckyTrail) {
   seedTrail_->SetActive(rainTrail);
   luckySeedTrail_->SetActive(luckyTrail);
   seed_->SetActive(!entity.isGoldenSeed());
+  seed_->Get<SpriteRenderer>().SetSortingOrder(seedOrder_);
   goldenSeed_->SetActive(entity.isGoldenSeed());
 }
 
@@ -128,6 +132,7 @@ Routine PlantView::MoveSeed(GameEntityRef entity) {
   seed_->SetLocalScale(0);
   ShowSeed(*entity, /*rainTrail=*/true, /*luckyTrail=*/false);
   Tweens::Scale(*seed_, kSeedScale, kFallSeconds).Ease(EaseType::SineIn);
+  seed_->Get<SpriteRenderer>().SetSortingOrder(kFlyingSeedOrder);
   MoveExtensions::AddMove(*entity, entity->birdGeneratedPlant().data.targetPos, kFallSeconds, EaseType::SineIn);
   co_await Seconds(kFallSeconds);
   Land();
@@ -135,9 +140,11 @@ Routine PlantView::MoveSeed(GameEntityRef entity) {
 
 void PlantView::Land() {
   seed_->SetActive(false);
+  seed_->Get<SpriteRenderer>().SetSortingOrder(seedOrder_);
   goldenSeed_->SetActive(false);
   ground_->SetActive(true);
-  AnimateScale(spawnCurve_);
+  // A ripe plant that was not dropped is already popping up by the ready curve.
+  if (!scaling_.IsRunning()) AnimateScale(spawnCurve_);
 }
 
 void PlantView::AnimateScale(const Curve& curve) {

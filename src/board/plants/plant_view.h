@@ -36,6 +36,7 @@ class PlantView final : public Component,
                         public IPlantProducingListener {
  public:
   static void Describe(Class<PlantView>& c);
+  void OnAwake() override;
   void Show(GameEntity& entity) override;
   void Hide(GameEntity& entity) override;
   void OnPlantReadyToCollect(GameEntity& entity) override;
@@ -55,6 +56,7 @@ class PlantView final : public Component,
   Ref<SpriteRenderer> groundSprite_, plantSprite_;
   Curve spawnCurve_, readyCurve_;
   Vec3 startScale_, endScale_;
+  int seedOrder_ = 0;  // the seed's own, whenever it is not carried from a bird
 
   Subscription ripening_, growth_;
   RoutineHandle scaling_;

@@ -25,7 +25,7 @@ std::future<std::string> ScreenshotSnapshot::Take() {
   }
 
   const TemporaryFolder folder;
-  SavePng(strip, folder.Path() / FileName());
+  SavePng(strip, folder.Path() / FileName(), PngChannels::Rgb);
   return Completed(ReadFile(folder.Path() / FileName()).value());
 }
 

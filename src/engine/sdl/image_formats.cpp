@@ -15,11 +15,14 @@ Bitmap RasteriseSvg(std::string_view svg, int width) {
   return ToBitmap(*surface);
 }
 
-void SavePng(const Bitmap& bitmap, const std::filesystem::path& path) {
+void SavePng(const Bitmap& bitmap, const std::filesystem::path& path, PngChannels channels) {
   // SDL has no surface of constant pixels; saving only reads them.
-  const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Data()), bitmap.Width(),
-                                                              bitmap.Height(), 32, bitmap.Width() * 4,
-                                                              SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Data()), bitmap.Width(),
+                                                        bitmap.Height(), 32, bitmap.Width() * 4,
+                                                        SDL_PIXELFORMAT_RGBA32));
+  // A surface without alpha is saved as a PNG without it.
+  if (surface && channels == PngChannels::Rgb)
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) ThrowSdlError("save " + path.string());
 }
 

@@ -11,6 +11,8 @@ namespace kivo {
 // The drawing `width` pixels wide; the height follows from its proportions, rounded up.
 Bitmap RasteriseSvg(std::string_view svg, int width);
 
-void SavePng(const Bitmap& bitmap, const std::filesystem::path& path);
+enum class PngChannels { Rgba, Rgb };  // with Rgb the alpha is dropped, not blended
+
+void SavePng(const Bitmap& bitmap, const std::filesystem::path& path, PngChannels channels = PngChannels::Rgba);
 
 }  // namespace kivo

@@ -12,6 +12,15 @@ std::optional<std::string> StateIdOf(const Value& value) {
   return std::nullopt;
 }
 
+// The id held before any value of this kind was applied: 0, no text or false.
+std::optional<std::string> NewStateIdOf(const Value& value) {
+  if (value.Is<int>()) return StateIdOf(0);
+  if (value.Is<std::string>()) return StateIdOf(std::string());
+  if (value.Is<bool>()) return StateIdOf(false);
+  if (const Value::Enum* enumerator = value.TryAs<Value::Enum>()) return StateIdOf(Value::Enum{0, enumerator->info});
+  return std::nullopt;
+}
+
 }  // namespace
 
 void Codec<UIBinderState>::Read(const Json& json, UIBinderState& state, const ReadContext& context) {
@@ -47,7 +56,10 @@ void UIStateBinder::UpdateState(bool force) {
   const Value value = Read();
   if (!force && StateIdOf(value) == currentState_) return;
   std::optional<std::string> previous = std::exchange(currentState_, StateIdOf(value));
-  if (force && value.Is<bool>()) previous = StateIdOf(!value.As<bool>());
+  if (force && value.Is<bool>())
+    previous = StateIdOf(!value.As<bool>());
+  else if (!previous)
+    previous = NewStateIdOf(value);
 
   // An object that stays is not switched off in between, which would restart whatever is in it.
   const auto isShown = [&](const Ref<Object>& object) {
