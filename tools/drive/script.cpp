@@ -71,6 +71,26 @@ void ExpectLevel(const Call& c) {
   if (level < c.Number(0)) throw Error("The player's level is {}", level);
 }
 
+const Object& FirstShown(std::string_view name) {
+  const std::vector<Object*> found = Sight::Named(name);
+  if (found.empty()) throw Error("'{}' is not on the screen", name);
+  return *found.front();
+}
+
+// Whether the first shown objects of those two names cover each other: now, or over the seconds given, at every frame
+// for "apart" and at one frame at least for "overlap", since a hand that taps goes to and fro.
+void ExpectOverlap(const Call& c, bool overlapping) {
+  const int frames = RoundToInt(c.Number(2) / Driver::kFrame);
+  for (int frame = 0; frame <= frames; ++frame) {
+    if (frame > 0) c.driver.Frames(1);
+    if (Sight::Overlap(FirstShown(c.Word(0)), FirstShown(c.Word(1)))) {
+      if (overlapping) return;
+      throw Error("They overlap after {} frames", frame);
+    }
+  }
+  if (overlapping) throw Error("They do not overlap");
+}
+
 struct Command {
   std::string_view name;
   size_t fewestWords, mostWords;
@@ -95,6 +115,8 @@ constexpr Command kCommands[] = {
     {"expect-level", 1, 1, ExpectLevel},
     {"expect-count", 2, 2, ExpectCount},
     {"expect-inside", 2, 2, ExpectInside},
+    {"expect-apart", 2, 3, [](const Call& c) { ExpectOverlap(c, false); }},
+    {"expect-overlap", 2, 3, [](const Call& c) { ExpectOverlap(c, true); }},
     {"allow-error", 1, 1, [](const Call& c) { c.driver.AllowError(c.Word(0)); }},
     {"shot", 1, 1, [](const Call& c) { c.driver.Shot(c.Word(0)); }},
     {"tree", 0, 1, [](const Call& c) { c.output << Sight::DescribeTree(c.words.empty() ? "" : c.Word(0)); }},

@@ -1,5 +1,8 @@
 #include "drive/sight.h"
 
+#include <array>
+#include <ranges>
+
 #include "core/singleton.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
@@ -22,10 +25,32 @@ Vec2 OnScreen(const Object& object, Vec2 localPoint) {
   return (object.ToWorld(localPoint) - view.min) / view.Size() * Singleton<Screen>().Size();
 }
 
-Rect ScreenRect(const Object& object) {
+std::array<Vec2, 4> ScreenCorners(const Object& object) {
   const Rect local = object.FindRectangle() ? object.FindRectangle()->LocalRect() : Rect();
-  const Vec2 a = OnScreen(object, local.min), b = OnScreen(object, local.max);
-  return {glm::min(a, b), glm::max(a, b)};
+  return {OnScreen(object, local.min), OnScreen(object, {local.max.x, local.min.y}), OnScreen(object, local.max),
+          OnScreen(object, {local.min.x, local.max.y})};
+}
+
+// Around all four corners, for a turned object.
+Rect ScreenRect(const Object& object) {
+  const std::array<Vec2, 4> corners = ScreenCorners(object);
+  Rect bounds{corners[0], corners[0]};
+  for (const Vec2& corner : corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+  return bounds;
+}
+
+// Whether some side of one of the two shapes has all of the other on its outside.
+bool Separated(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b) {
+  for (size_t i = 0; i < a.size(); ++i) {
+    const Vec2 side = a[(i + 1) % a.size()] - a[i];
+    const Vec2 normal{side.y, -side.x};
+    const auto [aLow, aHigh] =
+        std::ranges::minmax(a | std::views::transform([&](Vec2 p) { return glm::dot(p, normal); }));
+    const auto [bLow, bHigh] =
+        std::ranges::minmax(b | std::views::transform([&](Vec2 p) { return glm::dot(p, normal); }));
+    if (aHigh <= bLow || bHigh <= aLow) return true;
+  }
+  return false;
 }
 
 void Collect(Object& object, std::vector<Object*>& visible) {
@@ -90,6 +115,11 @@ Rect ShownRect(const Object& object) {
     if (above->Find<Mask>()) shown = shown.Intersection(ScreenRect(*above));
   }
   return shown;
+}
+
+bool Overlap(const Object& a, const Object& b) {
+  const std::array<Vec2, 4> aCorners = ScreenCorners(a), bCorners = ScreenCorners(b);
+  return !Separated(aCorners, bCorners) && !Separated(bCorners, aCorners);
 }
 
 std::optional<Vec2> TouchPoint(const Object& object) {

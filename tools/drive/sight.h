@@ -19,6 +19,8 @@ std::vector<Object*> WithText(std::string_view text);
 
 // The part of the object that shows, in screen pixels.
 Rect ShownRect(const Object& object);
+// Whether their rectangles, turned as they are shown, cover each other.
+bool Overlap(const Object& a, const Object& b);
 // A point at which a finger would reach the object, or the control it is a part of. Nothing when it is covered.
 std::optional<Vec2> TouchPoint(const Object& object);
 

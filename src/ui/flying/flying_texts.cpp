@@ -1,5 +1,6 @@
 #include "ui/flying/flying_texts.h"
 
+#include "engine/draw/canvas.h"
 #include "engine/draw/canvas_group.h"
 #include "engine/motion/tween.h"
 #include "engine/text/text.h"
@@ -45,7 +46,7 @@ void TextFlyingObject::Describe(Class<TextFlyingObject>& c) {
 
 Routine TextFlyingObject::Fly(TextFlyingObjectData& data) {
   text_->SetText(data.text);
-  const Vec2 start = KeptOnScreen(data.StartCanvasPosition);
+  const Vec2 start = KeptBelowObstacles(KeptOnScreen(data.StartCanvasPosition));
   const float duration = std::max(movementCurve_.Duration(), alphaCurve_.Duration());
   co_await During(duration, [&](float t) {
     Owner().SetLocalPosition(start + Vec2(0, movementCurve_.Evaluate(t * duration) * movementScale_));
@@ -54,12 +55,37 @@ Routine TextFlyingObject::Fly(TextFlyingObjectData& data) {
   Reach();
 }
 
+// What the text takes of its box, which may not be laid out yet.
+Vec2 TextFlyingObject::ShownSize() const {
+  const float width = std::min(text_->PreferredWidth(), text_->Rectangle().Size().x);
+  return {width, std::min(text_->PreferredHeight(width), text_->Rectangle().Size().y)};
+}
+
 // A notice at a button on the screen's edge would be cut in half.
 Vec2 TextFlyingObject::KeptOnScreen(Vec2 position) const {
   constexpr float kMargin = 24;
-  const float width = std::min(text_->PreferredWidth(), text_->Rectangle().Size().x);
-  const float room = std::max(0.f, (Owner().Parent()->Rectangle().Size().x - width) / 2 - kMargin);
+  const float room = std::max(0.f, (Owner().Parent()->Rectangle().Size().x - ShownSize().x) / 2 - kMargin);
   return {std::clamp(position.x, -room, room), position.y};
+}
+
+// A notice at a button near a popup's top would rise over its title and close button: it starts lower instead, by
+// as much as it must, so that it still begins at the tap wherever there is room.
+Vec2 TextFlyingObject::KeptBelowObstacles(Vec2 position) const {
+  constexpr float kGap = 12;
+  const Canvas* const root = Canvas::RootOf(Owner());
+  if (!root) return position;
+  const Object& layer = *Owner().Parent();
+  const Vec2 half = ShownSize() / 2.f;
+  const float end = movementCurve_.Evaluate(movementCurve_.Duration()) * movementScale_;
+  const float rise = std::max({0.f, movementCurve_.Evaluate(0) * movementScale_, end});  // a sinking one rises 0
+  for (FlyingTextObstacle* obstacle : root->Owner().FindAllInChildren<FlyingTextObstacle>()) {
+    const Rect world = obstacle->Owner().Rectangle().WorldRect();
+    const Vec2 a = layer.ToLocal(world.min), b = layer.ToLocal(world.max);
+    const Rect seen{glm::min(a, b), glm::max(a, b)};
+    const Rect path{position - half, position + Vec2(0, rise) + half};
+    if (seen.max.y > position.y && path.Overlaps(seen)) position.y = seen.min.y - kGap - rise - half.y;
+  }
+  return position;
 }
 
 void ScoreFlyingObject::Describe(Class<ScoreFlyingObject>& c) {

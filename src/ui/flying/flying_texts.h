@@ -16,7 +16,9 @@ class TextFlyingObject final : public FlyingObject<TextFlyingObjectData> {
 
  private:
   Routine Fly(TextFlyingObjectData& data) override;
+  Vec2 ShownSize() const;
   Vec2 KeptOnScreen(Vec2 position) const;
+  Vec2 KeptBelowObstacles(Vec2 position) const;
 
   Ref<Text> text_;
   Ref<CanvasGroup> canvasGroup_;
@@ -24,6 +26,10 @@ class TextFlyingObject final : public FlyingObject<TextFlyingObjectData> {
   Curve movementCurve_;      // both over seconds
   Curve alphaCurve_;
 };
+
+// Marks what a notice keeps clear of on its way up: a popup's title and its close button, which stay readable and
+// within reach while the popup is open.
+class FlyingTextObstacle final : public Component {};
 
 // Marks the notice of a payment among the text templates.
 class CurrencySpendTextFlyingObject final : public Component {};

@@ -13,7 +13,8 @@ void RegisterUiFlying(ClassRegistry& classes) {
   classes.Add<CurrencyFlyingObject, PlantFlyingObject, BoardFlyingObject>();
   classes
       .Add<DefaultFlyingObject, BezierFlyingObject, CurvedFlyingObject, StarFlyingObject, RemainingMoveFlyingObject>();
-  classes.Add<TextFlyingObject, CurrencySpendTextFlyingObject, ScoreFlyingObject, NewAreaTextFlyingObject>();
+  classes.Add<TextFlyingObject, FlyingTextObstacle, CurrencySpendTextFlyingObject, ScoreFlyingObject>();
+  classes.Add<NewAreaTextFlyingObject>();
 }
 
 }  // namespace kivo
