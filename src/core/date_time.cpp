@@ -156,6 +156,9 @@ DateTime DateTime::Date() const {
 
 std::string DateTime::ToIso() const {
   const CivilTime t = Civil();
+  // Near an end of the calendar the local time can lie beyond it, where no text could be read back: the same instant
+  // is written in UTC then.
+  if (kind_ == DateKind::Local && (t.year < 1 || t.year > 9999)) return ToUtc().ToIso();
   std::string text =
       fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
   if (const int64_t fraction = ticks_ % TimeSpan::kTicksPerSecond; fraction != 0) {

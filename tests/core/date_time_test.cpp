@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "core/error.h"
 
@@ -46,6 +50,30 @@ TEST(DateTime, IsWrittenWithItsZoneAndATextWithoutOneReadsAsUtc) {
   EXPECT_EQ(DateTime::FromUnixSeconds(90).ToIso(), "1970-01-01T00:01:30Z");
   EXPECT_EQ(At("2026-12-12T09:00:00+00:00").ToIso(), "2026-12-12T09:00:00+00:00");  // the tests run in UTC
   EXPECT_FALSE(DateTime::ParseIso("2026-12-12T00:00:00Z+01:00"));
+}
+
+TEST(DateTime, ALocalTimeBeyondAnEndOfTheCalendarIsWrittenSoThatItReadsBack) {
+  const char* const original = std::getenv("TZ");
+  const std::optional<std::string> zone = original ? std::optional<std::string>(original) : std::nullopt;
+  const auto inZone = [](const std::optional<std::string>& name) {
+    name ? setenv("TZ", name->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  };
+  const struct {
+    const char* zone;
+    DateTime date;
+    const char* text;
+  } cases[] = {
+      {"UTC-9", At("9999-12-31T20:00:00Z").ToLocal(), "9999-12-31T20:00:00Z"},
+      {"UTC-9", At("9999-12-31T12:00:00Z").ToLocal(), "9999-12-31T21:00:00+09:00"},
+      {"UTC+9", At("0001-01-01T01:00:00Z").ToLocal(), "0001-01-01T01:00:00Z"},
+  };
+  for (const auto& [name, date, text] : cases) {
+    inZone(name);
+    EXPECT_EQ(date.ToIso(), text) << name;
+    EXPECT_EQ(DateTime::ParseIso(date.ToIso()), date) << name;
+  }
+  inZone(zone);
 }
 
 }  // namespace
