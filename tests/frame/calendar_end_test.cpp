@@ -36,6 +36,7 @@ TEST_F(CalendarEndTest, RemindersEventsAndTimeAwayStopAtTheLastInstant) {
   game.Away(3 * 86'400.);
   EXPECT_EQ(DateTime::UtcNow().ToIso(), kLast.ToIso());
   game.Wait(1.3);
+  EXPECT_EQ(YearlyEventStatus(), InGameEventStatus::Disabled);  // its window closed with the calendar
   game.Restart(86'400);
   game.Wait(1.3);
   EXPECT_EQ(DateTime::UtcNow().ToIso(), kLast.ToIso());
