@@ -1,5 +1,6 @@
 #include "core/date_time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -104,8 +105,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   if (in.Skip('.')) {
     for (int64_t unit = TimeSpan::kTicksPerSecond / 10; in.AtDigit(); unit /= 10) *ticks += in.Digits(1) * unit;
   }
-  DateKind kind = in.Skip('Z') ? DateKind::Utc : DateKind::Unspecified;
-  if (const int sign = in.Skip('+') ? 1 : in.Skip('-') ? -1 : 0; sign != 0) {
+  DateKind kind = DateKind::Utc;  // with "Z", and also without a zone
+  if (const int sign = in.Skip('Z') ? 0 : in.Skip('+') ? 1 : in.Skip('-') ? -1 : 0; sign != 0) {
     const int hours = in.Digits(2);
     *ticks -= sign * (hours * 60 + in.Field(':')) * 60 * TimeSpan::kTicksPerSecond;
     kind = DateKind::Local;
@@ -113,6 +114,19 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   if (!in.ok || !in.rest.empty()) return std::nullopt;
   return DateTime(std::clamp<int64_t>(*ticks, 0, kLastTick), kind);
 }
+
+DateTime DateTime::AddSeconds(double seconds) const {
+  const double longest = static_cast<double>(kLastTick) / TimeSpan::kTicksPerSecond;
+  return *this + TimeSpan::FromSeconds(std::clamp(seconds, -longest, longest));  // NaN passes and throws
+}
+
+DateTime DateTime::operator+(TimeSpan span) const {
+  return DateTime(ticks_ + std::clamp(span.ticks, -ticks_, kLastTick - ticks_), kind_);
+}
+
+// Any span below minus the calendar's length leads to the last instant; cutting it there first keeps the negation
+// from overflowing.
+DateTime DateTime::operator-(TimeSpan span) const { return *this + TimeSpan{-std::max(span.ticks, -kLastTick)}; }
 
 int64_t DateTime::UnixSeconds() const {
   return ticks_ / TimeSpan::kTicksPerSecond - kUnixEpoch / TimeSpan::kTicksPerSecond;
@@ -142,13 +156,16 @@ DateTime DateTime::Date() const {
 
 std::string DateTime::ToIso() const {
   const CivilTime t = Civil();
+  // Near an end of the calendar the local time can lie beyond it, where no text could be read back: the same instant
+  // is written in UTC then.
+  if (kind_ == DateKind::Local && (t.year < 1 || t.year > 9999)) return ToUtc().ToIso();
   std::string text =
       fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
   if (const int64_t fraction = ticks_ % TimeSpan::kTicksPerSecond; fraction != 0) {
     text += fmt::format(".{:07}", fraction);
     text.erase(text.find_last_not_of('0') + 1);
   }
-  if (kind_ != DateKind::Local) return kind_ == DateKind::Utc ? text + 'Z' : text;
+  if (kind_ == DateKind::Utc) return text + 'Z';
   const int minutes = static_cast<int>(UtcOffset().TotalMinutes());
   return text + fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
 }

@@ -38,10 +38,13 @@ struct CivilTime {
   int weekday = 0;  // Sunday is 0; ignored when making a DateTime
 };
 
-// How an instant is shown and written. Unspecified reads as UTC but is written without a suffix.
-enum class DateKind { Unspecified, Utc, Local };
+// How an instant is shown and written: in UTC with "Z", or in the local time with its offset. A text without a zone
+// reads as UTC, so that whoever reads it back, in any time zone, finds the same instant.
+enum class DateKind { Utc, Local };
 
 // An absolute instant. Comparing and subtracting ignore the kind, so they are right across changes of time zone.
+// Adding a duration stops at the first or the last instant of the calendar rather than failing, so that "now plus a
+// long wait" can be asked on any clock.
 class DateTime {
  public:
   DateTime() = default;                                                // the earliest date
@@ -50,7 +53,7 @@ class DateTime {
   static DateTime UtcNow();  // the application's WallClock
   static DateTime Now() { return UtcNow().ToLocal(); }
   static DateTime FromCivil(const CivilTime& civil, DateKind kind = DateKind::Utc);
-  static DateTime FromUnixSeconds(int64_t seconds, DateKind kind = DateKind::Unspecified);
+  static DateTime FromUnixSeconds(int64_t seconds, DateKind kind = DateKind::Utc);
   static std::optional<DateTime> ParseIso(std::string_view text);
 
   int64_t Ticks() const { return ticks_; }
@@ -61,19 +64,19 @@ class DateTime {
   DateTime Date() const;  // the midnight that began this day
   DateTime ToLocal() const { return DateTime(ticks_, DateKind::Local); }
   DateTime ToUtc() const { return DateTime(ticks_, DateKind::Utc); }
-  std::string ToIso() const;  // up to 7 fraction digits, then "Z", an offset or nothing, by kind
+  std::string ToIso() const;  // up to 7 fraction digits, then "Z" or the offset, by kind
 
-  DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-  DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
-  DateTime operator+(TimeSpan span) const { return DateTime(ticks_ + span.ticks, kind_); }
-  DateTime operator-(TimeSpan span) const { return *this + -span; }
+  DateTime AddSeconds(double seconds) const;  // any number of seconds but NaN, which throws
+  DateTime AddDays(double days) const { return AddSeconds(days * 86'400); }
+  DateTime operator+(TimeSpan span) const;
+  DateTime operator-(TimeSpan span) const;
   TimeSpan operator-(DateTime other) const { return {ticks_ - other.ticks_}; }
   bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }
   auto operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
 
  private:
   int64_t ticks_ = 0;
-  DateKind kind_ = DateKind::Unspecified;
+  DateKind kind_ = DateKind::Utc;
 };
 
 // Where "now" comes from: Singleton<WallClock>(). It is the system's clock unless `simulated` is set.

@@ -124,7 +124,7 @@ TEST_F(ComponentJsonTest, ScriptsAreParsedInComponentsAndInTheirRows) {
 TEST_F(ComponentJsonTest, AnEpochAboveZeroGivesTheDate) {
   const auto& timed = Config("TimedShopProductConfig", R"({"endDateEpoch":90})").timedShopProductConfig();
   EXPECT_EQ(timed.startDateTime, DateTime());
-  EXPECT_EQ(timed.endDateTime.ToIso(), "1970-01-01T00:01:30");
+  EXPECT_EQ(timed.endDateTime.ToIso(), "1970-01-01T00:01:30Z");
   const auto start = [&](std::string_view text) {
     return Config("InGameEventConfig", text).inGameEventConfig().startDateTime;
   };

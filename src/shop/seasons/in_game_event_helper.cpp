@@ -18,11 +18,13 @@ constexpr const char* kYearlyEventId = "qm_event_yearly_xmas";
 
 const InGameEventConfigComponent& ConfigOf(const MetaEntity& event) { return GetConfig(event.uniqueId().id); }
 
+// Each date is counted from now, so that one which stops at an end of the calendar leaves the others right.
 void Schedule(EventMetricsData& metrics, double secondsToStart) {
   const InGameEventConfigComponent& config = GetConfig(kYearlyEventId);
-  metrics.startDate = DateTime::UtcNow().AddSeconds(secondsToStart);
-  metrics.teaseDate = metrics.startDate.AddSeconds(-config.remindDuration);
-  metrics.expireDate = metrics.startDate.AddSeconds(config.duration);
+  const DateTime now = DateTime::UtcNow();
+  metrics.startDate = now.AddSeconds(secondsToStart);
+  metrics.teaseDate = now.AddSeconds(secondsToStart - config.remindDuration);
+  metrics.expireDate = now.AddSeconds(secondsToStart + config.duration);
 }
 
 void RescheduleIf(InGameEventStatus status, double secondsToStart) {
