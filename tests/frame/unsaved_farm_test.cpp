@@ -6,6 +6,9 @@
 
 #include "core/file_descriptor.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
+#include "engine/input/raycast.h"
+#include "engine/object/object.h"
 #include "frame/save/sqlite_database.h"
 
 namespace kivo {
@@ -67,6 +70,7 @@ class UnsavedFarmTest : public testing::Test {
   void ExpectNoticeUntilMended(std::string_view cause, const std::function<void()>& mend) {
     SavePoint();
     EXPECT_TRUE(game_->ShowsText(fmt::format("{}: {}.", kNotice, cause)));
+    EXPECT_FALSE(TakesTouches(*Sight::WithText(kNotice).at(0)));
     game_->Console("open_settings");
     game_->Frames(30);
     EXPECT_EQ(game_->TopPopup(), "settings_popup");
@@ -83,6 +87,17 @@ class UnsavedFarmTest : public testing::Test {
   }
 
   static bool IsRoot() { return geteuid() == 0; }
+
+  // Whether a touch at its middle lands on it or on anything in its layer.
+  static bool TakesTouches(const Object& notice) {
+    const Object* layer = notice.Parent();
+    while (layer && layer->Name() != "Notices") layer = layer->Parent();
+    if (!layer) throw Error("The notice is not in its layer");
+    for (const Object* touched = Raycast(Sight::ShownRect(notice).Center()); touched; touched = touched->Parent()) {
+      if (touched == layer) return true;
+    }
+    return false;
+  }
 
   TemporaryFolder scratch_;
   fs::path folder_ = scratch_.Path() / "save";

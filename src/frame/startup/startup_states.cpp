@@ -35,7 +35,7 @@ constexpr float kLingerSeconds = 0.35f;
 void TellOfRepairedSave() {
   const auto says = [](GenericPopupProperties& popup) {
     popup.title = "Farm repaired";
-    popup.text = "Your saved farm was damaged, and it has been repaired. Happy farming!";
+    popup.text = "Your saved farm was damaged and has been repaired.\nHappy farming!";
     popup.buttonText = "OK";
   };
   ChapterQueue().Push<ShowPopupAction>(std::string(UIViews::Generic),
