@@ -33,8 +33,20 @@ class SaveStoreTest : public testing::Test {
     return names;
   }
 
+  void EmptyFolder() const {
+    fs::remove_all(folder_.Path());
+    fs::create_directories(folder_.Path());
+  }
+
   // Rows that a save of the game would leave, in a table made by `create`: a key and a text in its first columns.
-  void WriteSave(const char* create) const {
+  // Then the page on which `damagedPage`, a table or index, starts is overwritten.
+  void WriteSave(const char* create, const char* damagedPage = nullptr) const {
+    EmptyFolder();
+    WriteRows(create);
+    if (damagedPage) DamagePageOf(damagedPage);
+  }
+
+  void WriteRows(const char* create) const {
     SqliteDatabase database(File());
     database.Execute(create);
     const std::string columns =
@@ -46,7 +58,6 @@ class SaveStoreTest : public testing::Test {
     }
   }
 
-  // Overwrites the page on which the table or index `name` starts.
   void DamagePageOf(const char* name) const {
     int page = 0;
     int pageSize = 0;
@@ -80,10 +91,7 @@ TEST_F(SaveStoreTest, AFileThatCannotTakeASaveIsRewrittenFromItsRecordsAndTheDam
            Case{"a table without the date", R"(create table "DatabaseItem" ("Key" varchar primary key, "Data"))", {}},
        }) {
     SCOPED_TRACE(damage.name);
-    fs::remove_all(folder_.Path());
-    fs::create_directories(folder_.Path());
-    WriteSave(damage.create);
-    if (damage.damagedPage) DamagePageOf(damage.damagedPage);
+    WriteSave(damage.create, damage.damagedPage);
     const std::string damagedBytes = ReadFile(File()).value();
 
     DatabaseService store = Open();
@@ -124,10 +132,7 @@ TEST_F(SaveStoreTest, AFileWhoseRecordsCannotBeReadIsRefusedAndLeftAsItWas) {
                 "no data"},
        }) {
     SCOPED_TRACE(damage.name);
-    fs::remove_all(folder_.Path());
-    fs::create_directories(folder_.Path());
-    WriteSave(damage.create);
-    if (damage.damagedPage) DamagePageOf(damage.damagedPage);
+    WriteSave(damage.create, damage.damagedPage);
     const std::string before = ReadFile(File()).value();
     EXPECT_THAT([&] { Open(); }, ThrowsMessage<Error>(AllOf(HasSubstr("gameDB"), HasSubstr(damage.named))));
     EXPECT_EQ(ReadFile(File()), before);
@@ -139,8 +144,7 @@ TEST_F(SaveStoreTest, AFileWhoseRecordsCannotBeReadIsRefusedAndLeftAsItWas) {
 TEST_F(SaveStoreTest, ASaveFileOrJournalThatIsNotARegularFileIsRefused) {
   for (const char* name : {"gameDB", "gameDB-journal"}) {
     SCOPED_TRACE(name);
-    fs::remove_all(folder_.Path());
-    fs::create_directories(folder_.Path());
+    EmptyFolder();
     ASSERT_EQ(mkfifo((folder_.Path() / name).c_str(), 0600), 0);
     EXPECT_THAT([&] { Open(); }, ThrowsMessage<Error>(HasSubstr("is not a regular file")));
     EXPECT_TRUE(fs::is_fifo(folder_.Path() / name));
