@@ -102,6 +102,7 @@ Opened Open(const fs::path& file) {
     try {
       records = ReadRecords(database);
     } catch (const std::exception& error) {
+      if (damage == error.what()) throw;  // SQLite could not even check it
       throw Error("The save file {} is damaged ({}), and its records cannot be read: {}", file.string(), damage,
                   error.what());
     }
