@@ -1,44 +1,83 @@
 #include "core/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "core/error.h"
+#include "core/file_descriptor.h"
 
 namespace kivo {
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+// Without O_NONBLOCK a named pipe would wait for a writer, or a reader, for ever.
+FileDescriptor OpenRegular(const std::filesystem::path& path, int flags) {
+  FileDescriptor file(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644));
+  if (!file) return file;
+  struct stat facts {};
+  if (fstat(file.Get(), &facts) != 0) return {};
+  if (!S_ISREG(facts.st_mode)) throw Error("{} is not a regular file", path.string());
+  return file;
+}
 
-File Open(const std::filesystem::path& path, const char* mode) { return {std::fopen(path.c_str(), mode), std::fclose}; }
+bool WriteAll(int file, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = write(file, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    content.remove_prefix(written);
+  }
+  return true;
+}
+
+[[noreturn]] void FailToWrite(const std::filesystem::path& path) {
+  throw Error("Cannot write {}: {}", path.string(), std::strerror(errno));
+}
 
 }  // namespace
 
+void RequireRegularOrMissing(const std::filesystem::path& path) {
+  struct stat facts {};
+  if (stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode))
+    throw Error("{} is not a regular file", path.string());
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  const File file = Open(path, "rbe");
+  const FileDescriptor file = OpenRegular(path, O_RDONLY);
   if (!file) return std::nullopt;
   std::string content;
   char chunk[16'384];
-  while (const size_t count = std::fread(chunk, 1, sizeof chunk, file.get())) content.append(chunk, count);
-  if (std::ferror(file.get())) return std::nullopt;
-  return content;
+  for (;;) {
+    const ssize_t count = read(file.Get(), chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return std::nullopt;
+    if (count == 0) return content;
+    content.append(chunk, count);
+  }
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view content) {
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
+  // Whatever lies under the draft's name is a leftover, and O_EXCL makes sure that a fresh file takes its place.
   const std::string draft = path.string() + ".new";
-  const File file = Open(draft, "wbe");
-  const bool written = file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
-                       std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-  if (written && std::rename(draft.c_str(), path.c_str()) == 0) return;
-  const std::string cause = std::strerror(errno);
   std::remove(draft.c_str());
-  throw Error("Cannot write {}: {}", path.string(), cause);
+  const FileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  const bool written = file && WriteAll(file.Get(), content) && fsync(file.Get()) == 0;
+  if (written && std::rename(draft.c_str(), path.c_str()) == 0) return;
+  const int cause = errno;
+  std::remove(draft.c_str());
+  errno = cause;
+  FailToWrite(path);
+}
+
+void AppendFile(const std::filesystem::path& path, std::string_view content) {
+  const FileDescriptor file = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT);
+  if (!file || !WriteAll(file.Get(), content)) FailToWrite(path);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/file_descriptor.h"
+#include "core/file_descriptor.h"
 
 namespace kivo {
 

@@ -1,10 +1,10 @@
 #include "platform/local_reports.h"
 
-#include <fstream>
-
 #include "core/app_info.h"
 #include "core/date_time.h"
+#include "core/files.h"
 #include "core/singleton.h"
+#include "core/string_utils.h"
 
 namespace kivo {
 
@@ -33,8 +33,10 @@ std::vector<Json> LocalReports::Read(std::string_view name) {
   if (folder_.empty()) return {};
   Flush();
   std::vector<Json> lines;
-  std::ifstream file(FileOf(name));
-  for (std::string line; std::getline(file, line);) lines.push_back(Json::Parse(line));
+  const std::string text = ReadFile(FileOf(name)).value_or("");
+  for (const std::string_view line : Split(text, '\n')) {
+    if (!line.empty()) lines.push_back(Json::Parse(line));
+  }
   return lines;
 }
 
@@ -54,7 +56,10 @@ void LocalReports::WriteOut(std::string_view name, std::string& lines) const {
   const fs::path file = FileOf(name);
   const auto size = fs::file_size(file, failure);
   if (!failure && size + lines.size() > kFileBytes) fs::rename(file, FileOf(name, ".old"), failure);
-  std::ofstream(file, std::ios::app) << lines;
+  try {
+    AppendFile(file, lines);
+  } catch (const std::exception&) {  // dropped, as the header says
+  }
   lines.clear();
 }
 

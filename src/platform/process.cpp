@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "core/error.h"
-#include "platform/file_descriptor.h"
+#include "core/file_descriptor.h"
 
 namespace kivo {
 namespace {

@@ -24,6 +24,8 @@ PLAYS = "plays"        # starts, plays and saves
 REFUSES = "refuses"    # one clear error at the start, and the file untouched
 CANNOT_SAVE = "cannot save"  # plays until its first save fails, and the file still holds the save before it
 RECOVERS = "recovers"  # logs the one error that it expects, mends the record and plays on
+REPAIRS = "repairs"    # rewrites the file from its records, keeps the damaged one beside it, says so once, plays on
+TOLD_OF_REPAIR = 'expect-popup generic_popup\nexpect-text "has been repaired"\n'
 
 
 def records(folder):
@@ -48,6 +50,32 @@ def put(folder, key, text):
     with sqlite3.connect(folder / "gameDB") as database:
         database.execute("INSERT OR REPLACE INTO DatabaseItem (Key, Data) VALUES (?, ?)", (key, text))
     database.close()
+
+
+def damage_page_of(name):
+    """Overwrites the page on which the table or index `name` starts."""
+    def damage(folder):
+        with sqlite3.connect(folder / "gameDB") as database:
+            (page,) = database.execute("SELECT rootpage FROM sqlite_master WHERE name = ?", (name,)).fetchone()
+            (size,) = database.execute("PRAGMA page_size").fetchone()
+        database.close()
+        data = bytearray((folder / "gameDB").read_bytes())
+        data[(page - 1) * size:page * size] = b"\xab" * size
+        (folder / "gameDB").write_bytes(bytes(data))
+    return damage
+
+
+def drop_date_column(folder):
+    with sqlite3.connect(folder / "gameDB") as database:
+        database.execute("ALTER TABLE DatabaseItem DROP COLUMN Date")
+    database.close()
+
+
+def named_pipe(name):
+    def damage(folder):
+        (folder / name).unlink(missing_ok=True)
+        os.mkfifo(folder / name)
+    return damage
 
 
 def of(record, field, id_):
@@ -129,6 +157,10 @@ CASES = [
     ("a retired bird", meta(setter([BLUEBIRD, "UniqueId", "id"], "retired")), PLAYS, None),
     ("an order for a retired plant", board(lambda r: r["activeOrders"][0]["Order"].update(requirements={"retired": 3})), PLAYS, None),
     ("a retired world", lambda f: rename_world(f, "retired_world"), PLAYS, None),
+    ("a damaged page that only the index uses", damage_page_of("sqlite_autoindex_DatabaseItem_1"), REPAIRS, None),
+    ("a table without the date", drop_date_column, REPAIRS, None),
+    ("a damaged page of the table", damage_page_of("DatabaseItem"), REFUSES, "gameDB"),
+    ("preferences that are a named pipe", named_pipe("preferences.json"), PLAYS, None),
     ("a read-only folder", None, REFUSES, "cannot be written to"),
     ("a full disk", None, CANNOT_SAVE, "The save file"),
 ]
@@ -141,9 +173,10 @@ def rename_world(folder, name):
         database.close()
 
 
-def play(drive, folder, limit_file_size=False, expected_error=None):
+def play(drive, folder, limit_file_size=False, expected_error=None, first=""):
     script = folder.parent / "play_on.play"
-    script.write_text((f'allow-error "{expected_error}"\n' if expected_error else "") + PLAY_ON)
+    script.write_text((f'allow-error "{expected_error}"\n' if expected_error else "") + PLAY_ON.replace(
+        "start\n", "start\n" + first))
 
     def limits():
         if limit_file_size:  # writing past the size fails as on a full disk, instead of raising SIGXFSZ
@@ -175,12 +208,24 @@ def check(drive, base, name, damage, outcome, named):
         before = (folder / "gameDB").read_bytes()
         try:
             result = play(drive, folder, limit_file_size=name == "a full disk",
-                          expected_error=named if outcome == RECOVERS else None)
+                          expected_error=named if outcome == RECOVERS else None,
+                          first=TOLD_OF_REPAIR if outcome == REPAIRS else "")
         finally:
             if read_only:
                 undo_read_only(folder)
         assert result.returncode in (0, 1), f"it ended with {result.returncode}: {result.stderr[-2000:]}"
         errors = errors_of(result)
+        if outcome == REPAIRS:
+            assert result.returncode == 0, result.stderr[-2000:]
+            kept = list(folder.glob("gameDB.damaged-*"))
+            assert len(kept) == 1 and kept[0].read_bytes() == before, "the damaged file is not kept as it was"
+            with sqlite3.connect(folder / "gameDB") as database:
+                assert database.execute("PRAGMA quick_check").fetchall() == [("ok",)]
+            database.close()
+            assert records(folder).keys() == records(base).keys()
+            again = play(drive, folder, first='expect-no-text "has been repaired"\n')
+            assert again.returncode == 0, again.stderr[-2000:]
+            return
         if outcome in (PLAYS, RECOVERS):
             assert result.returncode == 0, result.stderr.splitlines()[-1]
             assert outcome == PLAYS or len(errors) == 1, errors

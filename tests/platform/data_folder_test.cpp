@@ -1,6 +1,7 @@
 #include "platform/data_folder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "core/app_info.h"
 #include "core/files.h"
@@ -14,6 +15,10 @@ namespace kivo {
 namespace {
 
 namespace fs = std::filesystem;
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class DataFolderTest : public testing::Test {
  protected:
@@ -60,6 +65,36 @@ TEST_F(DataFolderTest, DamagedPreferencesCountAsEmpty) {
     WriteFile(folder_.Path() / "preferences.json", content);
     EXPECT_FALSE(Singleton<Preferences>().HasKey("number")) << content;
   }
+}
+
+// Opening a named pipe would wait for ever for the other end.
+TEST_F(DataFolderTest, DataFilesThatAreNotRegularFilesCountAsDamaged) {
+  const auto pipe = [&](const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
+  };
+  const fs::path preferences = folder_.Path() / "preferences.json";
+  pipe(preferences);
+  std::vector<std::string> warnings;
+  const Connection listening = Singleton<LogStream>().received.Connect([&](const LogMessage& message) {
+    if (message.level == LogLevel::Warning) warnings.push_back(message.text);
+  });
+  EXPECT_FALSE(Singleton<Preferences>().HasKey("number"));
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("is not a regular file")));
+  Singleton<Preferences>().SetInt("number", 4);
+  Restart();
+  EXPECT_EQ(Singleton<Preferences>().GetInt("number"), 4);
+
+  const fs::path report = folder_.Path() / "Reports/events.jsonl";
+  pipe(report);
+  Singleton<LocalReports>().Append("events", "dropped");
+  Singleton<LocalReports>().Flush();
+  EXPECT_THAT([&] { Singleton<LocalReports>().Read("events"); }, ThrowsMessage<Error>(HasSubstr("events.jsonl")));
+
+  const fs::path file = folder_.Path() / "LevelStats.csv";
+  for (const fs::path& name : {file, fs::path(file.string() + ".new")}) pipe(name);
+  WriteFile(file, "written");
+  EXPECT_EQ(ReadFile(file), "written");
 }
 
 TEST_F(DataFolderTest, ReportsAreBufferedAndBoundedAndKeepTheNewestLines) {

@@ -1,5 +1,10 @@
 #include "frame/save/database_service.h"
 
+#include <sqlite3.h>
+
+#include "core/singleton.h"
+#include "frame/save/save_file.h"
+#include "frame/save/save_health.h"
 #include "frame/util/dbg.h"
 
 namespace kivo {
@@ -10,10 +15,33 @@ std::string LocalTimeText() {
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
+SqliteDatabase OpenAndRepair(const std::filesystem::path& file) {
+  SaveFile::Opened opened = SaveFile::Open(file);
+  if (opened.damaged) Singleton<SaveHealth>().SetRepaired();
+  return std::move(opened.database);
+}
+
+// In the player's words, for the notice that stays until a save succeeds.
+std::string WhyNotSaved(const std::exception& failure, const std::filesystem::path& folder) {
+  if (std::error_code ignored; !std::filesystem::is_directory(folder, ignored)) return "its folder is gone";
+  const auto* sqlite = dynamic_cast<const SqliteError*>(&failure);
+  switch (sqlite ? sqlite->Code() : SQLITE_ERROR) {
+    case SQLITE_FULL: return "the disk is full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH: return "its folder is read-only";
+    case SQLITE_IOERR: return "the disk reports an error";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return "the save file is damaged";
+    default: return "the save file cannot be written";
+  }
+}
+
 }  // namespace
 
-DatabaseService::DatabaseService(const std::filesystem::path& folder) : connection_(folder / kFileName) {
-  CreateTable();
+DatabaseService::DatabaseService(const std::filesystem::path& folder)
+    : file_(folder / kFileName), connection_(OpenAndRepair(file_)) {
   for (SqliteDatabase::Row& row : connection_.Execute(R"(select "Key", "Data", "Date" from "DatabaseItem")")) {
     if (Dbg::IsLoggable()) Dbg::Log(fmt::format("registered =>{} {}", row[0], row[1]));
     dbDict_.Set(std::move(row[0]), {std::move(row[1]), std::move(row[2])});
@@ -44,17 +72,28 @@ void DatabaseService::Remove(const std::string& key) {
 void DatabaseService::RemoveAll() {
   connection_.Transaction([this] {
     connection_.Execute(R"(drop table if exists "DatabaseItem")");
-    CreateTable();
+    SaveFile::CreateTable(connection_);
   });
   dbDict_.clear();
 }
 
-void DatabaseService::CreateTable() {
-  connection_.Execute(
-      R"(create table if not exists "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))");
+void DatabaseService::Flush() {
+  try {
+    if (reopen_) {
+      connection_ = SqliteDatabase(file_);
+      SaveFile::CreateTable(connection_);
+      reopen_ = false;
+    }
+    WriteAll();
+  } catch (const std::exception& failure) {
+    reopen_ = true;
+    Singleton<SaveHealth>().SetFailure(WhyNotSaved(failure, file_.parent_path()));
+    throw;
+  }
+  Singleton<SaveHealth>().SetFailure({});
 }
 
-void DatabaseService::Flush() {
+void DatabaseService::WriteAll() {
   connection_.Transaction([this] {
     for (const auto& [key, item] : dbDict_) {
       if (Dbg::IsLoggable()) Dbg::Log(fmt::format("Insert Db Item => {}: {}", key, item.data), "FFFFFF");

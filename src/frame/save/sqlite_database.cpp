@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "core/error.h"
+#include "core/files.h"
 #include "core/scope_exit.h"
 
 namespace kivo {
@@ -25,12 +26,16 @@ SqliteDatabase::Row ReadRow(sqlite3_stmt* statement) {
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path path)
     : path_(std::move(path)), connection_(nullptr, sqlite3_close) {
+  // SQLite would wait for ever on a named pipe in their place.
+  for (const char* suffix : {"", "-journal", "-wal"}) RequireRegularOrMissing(path_.string() + suffix);
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection_.reset(opened);
   if (result != SQLITE_OK) Fail();
   // SQLite falls back to reading quietly, and the player would learn too late that nothing was being saved.
-  if (sqlite3_db_readonly(opened, "main") == 1) throw Error("The save file {} cannot be written to", path_.string());
+  if (sqlite3_db_readonly(opened, "main") == 1) {
+    throw SqliteError(fmt::format("The save file {} cannot be written to", path_.string()), SQLITE_READONLY);
+  }
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
 }
 
@@ -63,7 +68,8 @@ void SqliteDatabase::Transaction(const std::function<void()>& changes) {
 }
 
 void SqliteDatabase::Fail() const {
-  throw Error("The save file {}: {}", path_.string(), sqlite3_errmsg(connection_.get()));
+  throw SqliteError(fmt::format("The save file {}: {}", path_.string(), sqlite3_errmsg(connection_.get())),
+                    sqlite3_errcode(connection_.get()) & 0xff);
 }
 
 }  // namespace kivo

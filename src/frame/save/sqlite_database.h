@@ -9,15 +9,28 @@
 #include <string_view>
 #include <vector>
 
+#include "core/error.h"
+
 struct sqlite3;
 
 namespace kivo {
+
+// Keeps SQLite's result code, which says whether the disk is full, the file read-only or damaged.
+class SqliteError final : public Error {
+ public:
+  SqliteError(const std::string& message, int code) : Error(message), code_(code) {}
+  int Code() const { return code_; }  // the primary code, without its extended part
+
+ private:
+  int code_;
+};
 
 class SqliteDatabase {
  public:
   using Row = std::vector<std::string>;  // NULL reads as an empty text
 
-  explicit SqliteDatabase(std::filesystem::path path);  // creates the file when there is none
+  // Creates the file when there is none. Throws when it, or its journal, is not a regular file.
+  explicit SqliteDatabase(std::filesystem::path path);
 
   // Runs one statement, with `parameters` bound to its question marks.
   std::vector<Row> Execute(const char* sql, std::initializer_list<std::string_view> parameters = {});

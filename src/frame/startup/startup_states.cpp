@@ -8,6 +8,7 @@
 #include "engine/object/time.h"
 #include "entities/contexts.h"
 #include "frame/config/data_service.h"
+#include "frame/save/save_health.h"
 #include "frame/save/save_service.h"
 #include "frame/services/app_services.h"
 #include "frame/services/engine_host_service.h"
@@ -16,8 +17,12 @@
 #include "frame/startup/player_data.h"
 #include "frame/view/safe_area.h"
 #include "meta/worlds/world_extensions.h"
+#include "screens/popups/properties/generic_popup_properties.h"
+#include "screens/popups/ui_views.h"
 #include "screens/tutorial/tutorial_service.h"
 #include "services/game/scene_service.h"
+#include "shop/actions/action_queue.h"
+#include "shop/actions/actions.h"
 
 namespace kivo {
 namespace {
@@ -25,6 +30,17 @@ namespace {
 // A start-up that is quicker than this lingers a moment, so that the splash screen does not just flash by.
 constexpr double kQuickStartSeconds = 3.25;
 constexpr float kLingerSeconds = 0.35f;
+
+// In the queue, so that it waits for the popups that the start brings.
+void TellOfRepairedSave() {
+  const auto says = [](GenericPopupProperties& popup) {
+    popup.title = "Farm repaired";
+    popup.text = "Your saved farm was damaged and has been repaired.\nHappy farming!";
+    popup.buttonText = "OK";
+  };
+  ChapterQueue().Push<ShowPopupAction>(std::string(UIViews::Generic),
+                                       ShowPopupAction::With<GenericPopupProperties>(says));
+}
 
 }  // namespace
 
@@ -96,6 +112,7 @@ void StartGameStartupState::Run() {
   SafeArea::RefreshSafeArea();
   GameServices::Save().SetGameLaunched(true);
   GameServices::Tutorial().InitializePanel();
+  if (Singleton<SaveHealth>().TakeRepaired()) TellOfRepairedSave();
 }
 
 void FailedStartupState::Run() { Succeed(); }

@@ -2,6 +2,7 @@
 #include "screens/panels/head_up_panels.h"
 #include "screens/panels/orders_panel.h"
 #include "screens/panels/panel_widgets.h"
+#include "screens/panels/save_notice.h"
 
 namespace kivo {
 
@@ -10,6 +11,7 @@ void RegisterScreensPanels(ClassRegistry& classes) {
   classes.Add<CurrencyPanelProperties, LevelBottomPanelProperties, OrderPanelItemsProperties>();
   classes.Add<OrdersPanel, UIOrderAnimation>();
   classes.Add<UICurrencyWidget, SeedButtonAlphaAnimation, BoosterCloseButton>();
+  classes.Add<SaveNoticeViewModel>();
 }
 
 }  // namespace kivo

@@ -1,0 +1,146 @@
+// Saves that fail while the game plays: it goes on, says why until a save succeeds, and damages nothing written.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "core/file_descriptor.h"
+#include "drive/driver.h"
+#include "drive/sight.h"
+#include "engine/input/raycast.h"
+#include "engine/object/object.h"
+#include "frame/save/sqlite_database.h"
+
+namespace kivo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Not;
+
+// Mounts over a folder for as long as it lives. Only root may mount.
+class Mount {
+ public:
+  Mount(const Mount&) = delete;
+  Mount& operator=(const Mount&) = delete;
+  ~Mount() { umount2(at_.c_str(), MNT_DETACH); }
+
+  static std::unique_ptr<Mount> SmallDisk(const fs::path& at) {
+    fs::create_directories(at);
+    return Made(at, mount("tmpfs", at.c_str(), "tmpfs", 0, "size=8m"));
+  }
+
+  // The bind lets the game keep its open file, as when a folder is made read-only under a running program.
+  static std::unique_ptr<Mount> ReadOnly(const fs::path& folder) {
+    auto bound = Made(folder, mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr));
+    if (bound && mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) return {};
+    return bound;
+  }
+
+ private:
+  explicit Mount(fs::path at) : at_(std::move(at)) {}
+  static std::unique_ptr<Mount> Made(const fs::path& at, int result) {
+    return result == 0 ? std::unique_ptr<Mount>(new Mount(at)) : nullptr;
+  }
+
+  fs::path at_;
+};
+
+constexpr std::string_view kNotice = "Your farm can't be saved";
+
+class UnsavedFarmTest : public testing::Test {
+ protected:
+  void Play() {
+    game_.emplace(DriverOptions{.dataFolder = folder_});
+    game_->AllowError("The save file");
+    game_->AllowError("Cannot write");  // the console keeps its history in the preferences
+    game_->Start();
+    SavePoint();
+    EXPECT_FALSE(game_->ShowsText(kNotice));
+    saved_ = Records();
+  }
+
+  // Losing focus and pausing: the game saves at both.
+  void SavePoint() { game_->Away(60); }
+
+  std::vector<SqliteDatabase::Row> Records() const {
+    return SqliteDatabase(folder_ / "gameDB").Execute(R"(select "Key", "Data" from "DatabaseItem" order by "Key")");
+  }
+
+  // Saving fails until the player mends `cause`, and nothing that was saved before is lost.
+  void ExpectNoticeUntilMended(std::string_view cause, const std::function<void()>& mend) {
+    SavePoint();
+    EXPECT_TRUE(game_->ShowsText(fmt::format("{}: {}.", kNotice, cause)));
+    EXPECT_FALSE(TakesTouches(*Sight::WithText(kNotice).at(0)));
+    game_->Console("open_settings");
+    game_->Frames(30);
+    EXPECT_EQ(game_->TopPopup(), "settings_popup");
+    EXPECT_TRUE(game_->ShowsText(kNotice)) << "over the popups too";
+    SavePoint();
+    EXPECT_TRUE(game_->ShowsText(kNotice));
+
+    mend();
+    SavePoint();
+    EXPECT_FALSE(game_->ShowsText(kNotice));
+    EXPECT_THAT(Records(), Not(testing::IsEmpty()));
+    EXPECT_NE(Records(), saved_);
+    game_->Quit();
+  }
+
+  static bool IsRoot() { return geteuid() == 0; }
+
+  // Whether a touch at its middle lands on it or on anything in its layer.
+  static bool TakesTouches(const Object& notice) {
+    const Object* layer = notice.Parent();
+    while (layer && layer->Name() != "Notices") layer = layer->Parent();
+    if (!layer) throw Error("The notice is not in its layer");
+    for (const Object* touched = Raycast(Sight::ShownRect(notice).Center()); touched; touched = touched->Parent()) {
+      if (touched == layer) return true;
+    }
+    return false;
+  }
+
+  TemporaryFolder scratch_;
+  fs::path folder_ = scratch_.Path() / "save";
+  std::optional<Driver> game_;
+  std::vector<SqliteDatabase::Row> saved_;
+};
+
+TEST_F(UnsavedFarmTest, AFullDisk) {
+  if (!IsRoot()) GTEST_SKIP() << "only root can mount a small disk";
+  const std::unique_ptr<Mount> disk = Mount::SmallDisk(folder_);
+  ASSERT_TRUE(disk) << "mounting a tmpfs failed";
+  Play();
+
+  const fs::path filler = folder_ / "filler";
+  {
+    const FileDescriptor file(open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    const std::string chunk(1 << 16, 'x');
+    while (write(file.Get(), chunk.data(), chunk.size()) > 0) {
+    }
+  }
+  SavePoint();
+  EXPECT_EQ(Records(), saved_) << "the save before the disk filled";
+  ExpectNoticeUntilMended("the disk is full", [&] { fs::remove(filler); });
+}
+
+TEST_F(UnsavedFarmTest, AFolderMadeReadOnly) {
+  if (!IsRoot()) GTEST_SKIP() << "only root can mount a folder read-only, and permissions do not bind root";
+  Play();
+  std::unique_ptr<Mount> readOnly = Mount::ReadOnly(folder_);
+  ASSERT_TRUE(readOnly) << "a read-only bind mount failed";
+  ExpectNoticeUntilMended("its folder is read-only", [&] { readOnly.reset(); });
+}
+
+// A file takes the folder's place, or the reports of the failure would make it again.
+TEST_F(UnsavedFarmTest, AFolderRemoved) {
+  Play();
+  fs::remove_all(folder_);
+  WriteFile(folder_, "");
+  ExpectNoticeUntilMended("its folder is gone", [&] {
+    fs::remove(folder_);
+    fs::create_directories(folder_);
+  });
+}
+
+}  // namespace
+}  // namespace kivo
