@@ -23,7 +23,7 @@ class ConfigTest : public FrameTest {
 TEST_F(ConfigTest, FilesAddToEachOtherInOrderAndTheFirstValueWins) {
   WriteAsset("Custom/Index.json", R"(["Z", "Empty", "A"])");
   WriteAsset("Custom/Z.json", R"({"pear": {"Info": {"name": "Pear"}}, "apple": {"Unheard": {}}})");
-  WriteAsset("Custom/Empty.json", "");
+  WriteAsset("Custom/Empty.json", "{}");
   WriteAsset("Custom/A.json", R"({"apple": {"Info": {"name": "Apple"}},
                                   "pear": {"Info": {"name": "Other"}, "CurrencyConfig": {"themeColorId": "apple"}}})");
   std::vector<std::string> ids;
@@ -36,6 +36,19 @@ TEST_F(ConfigTest, FilesAddToEachOtherInOrderAndTheFirstValueWins) {
   EXPECT_EQ(ConfigManager::GetConfig("pear")->info().name, "Pear");
   EXPECT_EQ(ThemeColorHelper::GetCurrencyButtonTheme("pear")->info().name, "Apple");
   EXPECT_THAT(TakeErrors(), ElementsAre("Info component is already added to pear data!"));
+}
+
+TEST_F(ConfigTest, AnEmptyFileIsRefusedButAnEmptyObjectIsNot) {
+  WriteAsset("Custom/Index.json", R"(["A"])");
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "The data file 'Custom/A' is empty"},
+      {"\n", "Custom/A: parse error"},
+      {"{}", "done"},
+  };
+  for (const auto& [text, outcome] : cases) {
+    WriteAsset("Custom/A.json", text);
+    EXPECT_THAT(Load(), HasSubstr(outcome)) << '"' << text << '"';
+  }
 }
 
 TEST_F(ConfigTest, AFailureNamesTheFileTheIdAndTheCause) {
