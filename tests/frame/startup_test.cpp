@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                            "'default_world_board_data'"},
                     Damage{Damage::Asset, "Scenes/UI.json", R"({"Nonsense": {}})", "Scenes/UI"},
                     Damage{Damage::Asset, "Data/All.json", "{", "Data/All"},
-                    Damage{Damage::Asset, "Data/All.json", "", "The data file 'Data/All' is empty"}));
+                    Damage{Damage::Asset, "Data/All.json", "", "The data file 'Data/All' is empty"},
+                    Damage{Damage::Asset, "Data/All.json", R"({"xp": {"CurrencyConfig": {"themeColorId": "qm_xp"}}})",
+                           "Data/All: xp: CurrencyConfig: themeColorId: 'qm_xp'"}));
 
 }  // namespace
 }  // namespace kivo

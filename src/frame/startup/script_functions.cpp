@@ -1,6 +1,7 @@
 #include "frame/startup/script_functions.h"
 
 #include "board/birds/add_bird_function.h"
+#include "frame/config/config_references.h"
 #include "frame/script/general_functions.h"
 #include "shop/rewards/reward_functions.h"
 #include "shop/triggers/trigger_functions.h"
@@ -25,6 +26,24 @@ void RegisterScriptFunctions() {
   AddFunction<AddPermanentSeedSpawnDecreaseKSF>("AddPermanentSeedSpawnDecrease");
   AddFunction<AddTemporaryDoubleSeedKivoScriptFunction>("AddTemporaryDoubleSeed");
   AddFunction<AddTemporaryLuckySeedKivoScriptFunction>("AddTemporaryLuckySeed");
+
+  // The arguments that name entries of the configuration, checked when it is loaded.
+  using ConfigReferences::AddScriptArgument;
+  AddScriptArgument<AddCurrencyKivoScriptFunction>("AddCurrency", "currency", &AddCurrencyKivoScriptFunction::currency,
+                                                   "CurrencyConfig");
+  AddScriptArgument<AddBoxKivoScriptFuntion>("AddBox", "box", &AddBoxKivoScriptFuntion::box, "BoxConfig");
+  AddScriptArgument<AddBirdKivoScriptFuntion>("AddBird", "bird", &AddBirdKivoScriptFuntion::bird,
+                                              "BirdConfig|ItemRarity");
+  AddScriptArgument<AddInfiniteCurrencyInfiniteKivoScriptFunction>(
+      "AddInfiniteCurrency", "currency", &AddInfiniteCurrencyInfiniteKivoScriptFunction::currency, "CurrencyConfig");
+  AddScriptArgument<AddShopCurrencyKivoScriptFunction>("AddShopCurrency", "currency",
+                                                       &AddShopCurrencyKivoScriptFunction::currency, "CurrencyConfig");
+  AddScriptArgument<AddDefaultWorldCurrencyKSF>("AddDefaultWorldCurrency", "currency",
+                                                &AddDefaultWorldCurrencyKSF::currency, "CurrencyConfig");
+  AddScriptArgument<OnLevelCompletedShopTriggerKSF>("OnLevelCompleted", "worldId", &LevelTriggerKSF::WorldId,
+                                                    "WorldConfig");
+  AddScriptArgument<OnLevelCompletedEventTriggerKSF>("OnLevelCompletedEvent", "worldId", &LevelTriggerKSF::WorldId,
+                                                     "WorldConfig");
 }
 
 }  // namespace kivo
