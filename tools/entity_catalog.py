@@ -22,7 +22,11 @@ SMALL_TYPES = {
     "ItemRarity", "SleepState", "BoosterState", "ButterflyEventState", "InGameEventStatus",
 }
 COMPONENT_KEYS = {"fields", "shared", "unique", "suffix", "events", "cleanup", "index"}
-FIELD = re.compile(r"(?:(internal|derived|transient) )?(.+?) (\w+)(?: = (.+))?")
+FIELD = re.compile(r"(?:(internal|derived|transient)(?:\((\w+)\))? )?(.+?) (\w+)(?: = (.+))?")
+ID = re.compile(r"id<([\w|]+)>")
+# What an id<...> may name besides the components of the configuration: the fixed lists that the check of the
+# configuration's references knows (src/frame/config/config_references.cpp).
+ID_LISTS = {"ItemRarity", "Perk"}
 EVENT = re.compile(r"(?:(late|idle) )?(self|any)( removed)?")
 
 
@@ -41,13 +45,26 @@ def upper_first(name):
 @dataclass
 class Field:
     role: str | None
+    source: str | None  # the file field that a derived one is worked out from
     type: str
     name: str
     default: str | None
 
     @property
     def cpp_type(self):
-        return re.sub(r"\w+", lambda word: TYPE_NAMES.get(word[0], word[0]), self.type)
+        text = ID.sub("string", self.type)
+        return re.sub(r"\w+", lambda word: TYPE_NAMES.get(word[0], word[0]), text)
+
+    @property
+    def kinds(self):
+        """What an id in this field names, as id<...> gives it; None when the field holds no ids."""
+        found = ID.search(self.type)
+        return found[1] if found else None
+
+    @property
+    def file_name(self):
+        """The name under which the file gives this field, or what it is worked out from."""
+        return self.source or self.name
 
     @property
     def small(self):
@@ -152,6 +169,18 @@ class Catalog:
         by_name = {c.class_name: c.record for context in self.contexts for c in context.components}
         return list(by_name.values())
 
+    @property
+    def referring_fields(self):
+        """For each record that names other entries, the fields that do: ids, script calls, or records that do."""
+        referring = {}
+        for record in self.records + self.component_records:
+            def refers(f):
+                words = set(re.findall(r"\w+", ID.sub("", f.type)))
+                return f.kinds or "ScriptFunction" in words or "ScriptFunctions" in words or words & referring.keys()
+            if fields := [f for f in record.fields if refers(f)]:
+                referring[record.name] = fields
+        return referring
+
 
 def parse_fields(owner, text):
     # Commas inside <...> belong to a type.
@@ -167,6 +196,8 @@ def parse_fields(owner, text):
         match = FIELD.fullmatch(piece)
         if not match:
             raise CatalogError(f'{owner}: expected "type name", found "{piece}"')
+        if match[2] and match[1] != "derived":
+            raise CatalogError(f"{owner}: only a derived field says what it is worked out from")
         fields.append(Field(*match.groups()))
     return fields
 
@@ -223,4 +254,16 @@ def load(folder: Path):
         if "alias" in entry:
             owner, alias = entry["alias"].split(".")
             components[owner].record.aliases[alias] = name
-    return Catalog(records, shared, contexts)
+    catalog = Catalog(records, shared, contexts)
+    check_ids(catalog)
+    return catalog
+
+
+def check_ids(catalog):
+    config = next(context for context in catalog.contexts if context.name == "Config")
+    known = {component.name for component in config.components} | ID_LISTS
+    for record in catalog.records + catalog.component_records:
+        for f in record.fields:
+            for kind in (f.kinds or "").split("|"):
+                if kind and kind not in known:
+                    raise CatalogError(f"{record.name}.{f.name}: {kind} is no component of the configuration")

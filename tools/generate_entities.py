@@ -111,12 +111,23 @@ def listener_methods(context, event):
     ]
 
 
-def entity_families(context):
+def reference_methods(context, referring):
+    cases = [f"case {index_of(context, c)}: return {lower_first(c.name)}().VisitReferences(visit);"
+             for c in context.components if c.class_name in referring]
+    if not cases:
+        return []
+    body = "\n    ".join(["switch (index) {", *cases, "default: return;"]) + "\n  }"
+    return [Method("void", "VisitReferences", "int index, ReferenceVisitor& visit", body, const=True)]
+
+
+def entity_families(context, referring):
     components = [(flag_methods if c.is_flag else data_methods)(context, c) for c in context.components]
-    return components + [listener_methods(context, event) for event in context.events]
+    listeners = [listener_methods(context, event) for event in context.events]
+    references = reference_methods(context, referring)
+    return components + listeners + [references] * bool(references)
 
 
-def entity_header(context):
+def entity_header(context, referring):
     name, kinds = context.name, context.kinds
     return source(
         f"The entity of the {name.lower()} context, and the indices of its components.",
@@ -133,7 +144,7 @@ def entity_header(context):
             f"  {name}Entity() = default;",
             "",
             " public:",
-            *declarations(entity_families(context))[1:],
+            *declarations(entity_families(context, referring))[1:],
             "};",
         ],
     )
@@ -222,7 +233,7 @@ def ops_of(kind):
     return "nullptr" if kind.is_flag else f"&kComponentOps<{kind.class_name}>"
 
 
-def context_source(context):
+def context_source(context, referring):
     name = context.name
     return source(
         f"The accessors and tables of the {name.lower()} context.",
@@ -239,7 +250,7 @@ def context_source(context):
             "}",
             "",
             *definitions(f"{name}Context", context_families(context)),
-            *definitions(f"{name}Entity", entity_families(context)),
+            *definitions(f"{name}Entity", entity_families(context, referring)),
         ],
         header=False,
     )
@@ -252,7 +263,7 @@ def has_post_load(record):
     return any(field.role == "derived" for field in record.fields)
 
 
-def struct(record):
+def struct(record, referring):
     if not record.fields:
         return [f"struct {record.name} {{}};", ""]
     lines = [f"struct {record.name} {{"]
@@ -264,6 +275,8 @@ def struct(record):
         lines += ["", "  static constexpr bool kHoldsEntities = true;  // let go of when removed"]
     lines += ["", f"  static void Describe(Class<{record.name}>& c);"]
     lines += ["  void OnDeserializedMethod();"] * has_post_load(record)
+    lines += ["  void VisitReferences(ReferenceVisitor& visit) const;  // the fields that name other entries"] * (
+        record.name in referring)
     return lines + ["};", ""]
 
 
@@ -282,6 +295,14 @@ def description(record):
     return lines + ["}", ""]
 
 
+def reference_visit(record, fields):
+    lines = [f"void {record.name}::VisitReferences(ReferenceVisitor& visit) const {{"]
+    for f in fields:
+        kinds = f', "{f.kinds}"' if f.kinds else ""
+        lines.append(f'  visit("{f.file_name}", {f.name}{kinds});')
+    return lines + ["}", ""]
+
+
 def entity_concept(name, record):
     member = f"{lower_first(name)}()" if record.fields else f"is{name}()"
     return f"template <class E>\nconcept I{name}Entity = requires(E& entity) {{ entity.{member}; }};"
@@ -292,7 +313,10 @@ def components_header(catalog):
         "Every component that is not a list of listeners, and the records that they hold.",
         ["entities/records/field_types.h"],
         [
-            *(line for record in catalog.records + catalog.component_records for line in struct(record)),
+            "class ReferenceVisitor;",
+            "",
+            *(line for record in catalog.records + catalog.component_records
+              for line in struct(record, catalog.referring_fields)),
             "// The entities of every context that holds a shared component.",
             *(entity_concept(name, record) for name, record in catalog.shared.items()),
         ],
@@ -301,10 +325,16 @@ def components_header(catalog):
 
 def components_source(catalog):
     records = [record for record in catalog.records + catalog.component_records if record.fields]
+    referring = catalog.referring_fields
     return source(
-        "The JSON forms of components and records.",
-        ["entities/components.h", "core/class.h", "engine/motion/easing.h", "entities/records/reference_json.h"],
-        [line for record in records for line in description(record)],
+        "The JSON forms of components and records, and the fields that name other entries.",
+        ["entities/components.h", "core/class.h", "engine/motion/easing.h", "entities/records/reference_json.h",
+         "entities/records/reference_visitor.h"],
+        [
+            *(line for record in records for line in description(record)),
+            *(line for record in records if record.name in referring
+              for line in reference_visit(record, referring[record.name])),
+        ],
         header=False,
     )
 
@@ -404,9 +434,9 @@ def files(catalog):
     yield "features.cpp", features_source(catalog)
     for context in catalog.contexts:
         stem = context.name.lower()
-        yield f"{stem}_entity.h", entity_header(context)
+        yield f"{stem}_entity.h", entity_header(context, catalog.referring_fields)
         yield f"{stem}_context.h", context_header(context)
-        yield f"{stem}_context.cpp", context_source(context)
+        yield f"{stem}_context.cpp", context_source(context, catalog.referring_fields)
 
 
 def main(catalog_folder, output_folder):

@@ -56,6 +56,9 @@ inline constexpr const char* ORDER_DROP = "zu_drop_order_item";
 inline constexpr const char* PRODUCT_DROP = "zu_drop_product_item";
 inline constexpr const char* BUTTERFLY_DROP = "zu_drop_butterfly";
 inline constexpr const char* DOUBLE_SEED_DROP = "zu_drop_double_seed";
+// What a bird's perkId may be, besides none.
+inline constexpr std::array ALL{GOLD_DROP,    GOLDEN_SEED_DROP, ORDER_DROP,
+                                PRODUCT_DROP, BUTTERFLY_DROP,   DOUBLE_SEED_DROP};
 }  // namespace Perks
 
 namespace Effects {

@@ -84,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{Damage::Record, "default_world_board_data", R"({"objects": [{"Position": 1}]})",
                            "'default_world_board_data'"},
                     Damage{Damage::Asset, "Scenes/UI.json", R"({"Nonsense": {}})", "Scenes/UI"},
-                    Damage{Damage::Asset, "Data/All.json", "{", "Data/All"}));
+                    Damage{Damage::Asset, "Data/All.json", "{", "Data/All"},
+                    Damage{Damage::Asset, "Data/All.json", "", "The data file 'Data/All' is empty"},
+                    Damage{Damage::Asset, "Data/All.json", R"({"xp": {"CurrencyConfig": {"themeColorId": "qm_xp"}}})",
+                           "Data/All: xp: CurrencyConfig: themeColorId: 'qm_xp'"}));
 
 }  // namespace
 }  // namespace kivo

@@ -17,7 +17,7 @@ using Loaded = std::optional<std::vector<ConfigEntityRef>>;
 
 // An id may stand in several files, each adding components. One given twice is logged, and the first stays.
 Loaded LoadJsonData(std::string_view text);
-Loaded LoadJsonFile(std::string_view path);  // errors name the path
+Loaded LoadJsonFile(std::string_view path);  // errors name the path; an empty file is one
 
 ConfigEntityRef GetConfig(std::string_view id);
 ConfigEntityRef GetConfig(const GameEntity& entity);  // by its ConfigId

@@ -1,6 +1,7 @@
 #include "frame/config/data_service.h"
 
 #include "engine/object/resources.h"
+#include "frame/config/config_references.h"
 #include "frame/services/app_services.h"
 #include "frame/services/engine_host_service.h"
 
@@ -24,14 +25,18 @@ Routine ConfigDataLoader::LoadFolder(std::string path, ConfigLoadCallbacks callb
   const Json index = Resources::LoadJson(path + "Index");
   const auto files = Within(path + "Index", [&] { return FromJson<std::vector<std::string>>(index); });
   const int fileCount = static_cast<int>(files.size());
+  ConfigOrigins origins;
   for (int fileIndex = 0; fileIndex < fileCount; ++fileIndex) {
     if (fileIndex % kFilesPerFrame == 0) {
       if (callbacks.progression) callbacks.progression(fileIndex, fileCount, 0);
       co_await NextFrame();
     }
     const ConfigManager::Loaded entities = ConfigManager::LoadJsonFile(path + files[fileIndex]);
+    origins.Note(path + files[fileIndex], entities);
     if (const PostLoadMethod method = postLoadMethods_.GetOr(files[fileIndex])) method(entities);
   }
+  // A file may name what a later one defines, so the ids are checked only when all are read.
+  ConfigReferences::Check(origins);
   if (callbacks.onComplete) callbacks.onComplete();
 }
 

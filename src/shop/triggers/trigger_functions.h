@@ -11,6 +11,7 @@ namespace kivo {
 class LevelTriggerKSF : public AbstractKivoScriptFunction {
  public:
   static void Describe(Class<LevelTriggerKSF>& c);
+  const KivoScriptProperty<std::string>& WorldId() const { return worldId_; }
 
  protected:
   KivoScriptProperty<int> level_;
