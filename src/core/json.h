@@ -18,6 +18,9 @@ class Json {
   enum class Kind { Null, Bool, Integer, Float, Double, String, Array, Object };
   struct Member;
 
+  // Values are walked recursively, so a damaged file must not be able to nest without end.
+  static constexpr size_t kMaxDepth = 200;
+
   Json();
   Json(std::nullptr_t);
   Json(std::same_as<bool> auto value) : Json(Kind::Bool, value) {}

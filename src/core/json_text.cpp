@@ -9,9 +9,6 @@
 namespace kivo {
 namespace {
 
-// Values are walked recursively, so a damaged file must not be able to nest without end.
-constexpr size_t kMaxDepth = 200;
-
 class Builder final : public nlohmann::json::json_sax_t {
  public:
   Json root;
@@ -52,7 +49,7 @@ class Builder final : public nlohmann::json::json_sax_t {
   }
 
   bool Open(Json container) {
-    if (open_.size() == kMaxDepth) throw Error("parse error: nested more than {} deep", kMaxDepth);
+    if (open_.size() == Json::kMaxDepth) throw Error("parse error: nested more than {} deep", Json::kMaxDepth);
     open_.push_back(&(Next() = std::move(container)));
     return true;
   }

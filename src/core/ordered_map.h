@@ -1,8 +1,14 @@
 // A map that keeps its keys in the order they were first added, for wherever that order can show: saves, cards,
-// weighted picks. It is a plain list searched from the front, which beats hashing at the sizes the game has.
+// weighted picks. Small maps are a plain list searched from the front, which beats hashing at the sizes the game
+// mostly has; from a few dozen keys on, an index of hashes beside the list finds a key at once, so that reading a map
+// of any size from a file takes time in proportion to it. Keys without a std::hash are always searched.
 // Adding or erasing a key invalidates references to the values.
 #pragma once
 
+#include <bit>
+#include <concepts>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -25,8 +31,8 @@ class OrderedMap {
     for (const auto& [key, value] : entries) Set(key, value);
   }
 
-  Mapped* Find(const auto& key) { return FindIn(entries_, key); }
-  const Mapped* Find(const auto& key) const { return FindIn(entries_, key); }
+  Mapped* Find(const auto& key) { return FindIn(*this, key); }
+  const Mapped* Find(const auto& key) const { return FindIn(*this, key); }
   bool Contains(const auto& key) const { return Find(key) != nullptr; }
 
   Mapped& At(const auto& key) { return Required(Find(key), key); }
@@ -39,22 +45,21 @@ class OrderedMap {
 
   Mapped& operator[](const auto& key) {
     Mapped* value = Find(key);
-    return value ? *value : entries_.emplace_back(Key(key), Mapped()).second;
+    return value ? *value : Append(Key(key), Mapped());
   }
 
   // A key that is already there keeps its place.
   Mapped& Set(Key key, Mapped value) {
     if (Mapped* present = Find(key)) return *present = std::move(value);
-    return entries_.emplace_back(std::move(key), std::move(value)).second;
+    return Append(std::move(key), std::move(value));
   }
 
   bool Erase(const auto& key) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (it->first != key) continue;
-      entries_.erase(it);
-      return true;
-    }
-    return false;
+    const size_t position = PositionOf(key);
+    if (position == kAbsent) return false;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
+    Reindex();
+    return true;
   }
 
   std::vector<Key> Keys() const {
@@ -63,7 +68,10 @@ class OrderedMap {
     return keys;
   }
 
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    slots_.clear();
+  }
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   iterator begin() { return entries_.begin(); }
@@ -73,11 +81,83 @@ class OrderedMap {
   bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
  private:
-  static auto FindIn(auto& entries, const auto& key) -> decltype(&entries[0].second) {
-    for (auto& entry : entries) {
-      if (entry.first == key) return &entry.second;
+  static constexpr size_t kAbsent = SIZE_MAX;
+  static constexpr size_t kIndexedFrom = 32;  // keys; below this a search is quicker than a hash
+  static constexpr bool kTextKeys = std::is_convertible_v<const Key&, std::string_view>;
+  static constexpr bool kHashable = requires(const Key& key) { std::hash<Key>{}(key); };
+
+  // A key of another type than the map's is hashed only where equal keys are sure to hash alike.
+  template <class K>
+  static constexpr bool kHashed = [] {
+    if constexpr (kTextKeys) {
+      return std::is_convertible_v<const K&, std::string_view>;
+    } else {
+      return kHashable && std::same_as<K, Key>;
     }
-    return nullptr;
+  }();
+
+  template <class K>
+  static size_t HashOf(const K& key) {
+    if constexpr (kTextKeys) {
+      return std::hash<std::string_view>{}(std::string_view(key));
+    } else {
+      return std::hash<Key>{}(key);
+    }
+  }
+
+  static auto FindIn(auto& map, const auto& key) -> decltype(&map.entries_[0].second) {
+    const size_t position = map.PositionOf(key);
+    return position == kAbsent ? nullptr : &map.entries_[position].second;
+  }
+
+  template <class K>
+  size_t PositionOf(const K& key) const {
+    if constexpr (kHashed<K>) {
+      if (!slots_.empty()) {
+        for (size_t slot = FirstSlot(HashOf(key));; slot = (slot + 1) & (slots_.size() - 1)) {
+          if (slots_[slot] == 0) return kAbsent;
+          if (entries_[slots_[slot] - 1].first == key) return slots_[slot] - 1;
+        }
+      }
+    }
+    for (size_t position = 0; position < entries_.size(); ++position) {
+      if (entries_[position].first == key) return position;
+    }
+    return kAbsent;
+  }
+
+  Mapped& Append(Key key, Mapped value) {
+    Entry& entry = entries_.emplace_back(std::move(key), std::move(value));
+    if constexpr (kHashed<Key>) {
+      if (!slots_.empty() && entries_.size() * 2 <= slots_.size()) {
+        Place(entries_.size() - 1);
+      } else if (entries_.size() >= kIndexedFrom) {
+        Reindex();
+      }
+    }
+    return entry.second;
+  }
+
+  // The index has at least twice as many slots as there are keys, so that the run of probes stays short.
+  void Reindex() {
+    slots_.clear();
+    if constexpr (kHashed<Key>) {
+      if (entries_.size() < kIndexedFrom) return;
+      slots_.assign(std::bit_ceil(entries_.size() * 4), 0);
+      for (size_t position = 0; position < entries_.size(); ++position) Place(position);
+    }
+  }
+
+  void Place(size_t position) {
+    size_t slot = FirstSlot(HashOf(entries_[position].first));
+    while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = static_cast<uint32_t>(position + 1);
+  }
+
+  // The hash of a number or a pointer is its value, and aligned pointers share their low bits: a multiplication
+  // spreads every bit of it over the high ones, which choose the slot.
+  size_t FirstSlot(size_t hash) const {
+    return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15u) >> 32) & (slots_.size() - 1);
   }
 
   template <class Found, class K>
@@ -91,6 +171,8 @@ class OrderedMap {
   }
 
   std::vector<Entry> entries_;
+  std::vector<size_t>
+      slots_;  // positions in `entries_` plus one, by hash of their key; 0 is free; empty below kIndexedFrom
 };
 
 }  // namespace kivo

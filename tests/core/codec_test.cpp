@@ -74,6 +74,68 @@ TEST(Codec, NumbersSurviveTheRoundTrip) {
   EXPECT_TRUE(std::isnan(again(NAN)));
 }
 
+// A key that counts how often it is compared, to show what a look-up costs.
+struct CountedKey {
+  int value = 0;
+  static inline int64_t comparisons = 0;
+  static CountedKey FromJson(const Json& json) { return {static_cast<int>(json.AsInteger())}; }
+  bool operator==(const CountedKey& other) const {
+    ++comparisons;
+    return value == other.value;
+  }
+};
+
+}  // namespace
+}  // namespace kivo
+
+template <>
+struct std::hash<kivo::CountedKey> {
+  size_t operator()(const kivo::CountedKey& key) const { return std::hash<int>()(key.value); }
+};
+
+namespace kivo {
+namespace {
+
+TEST(OrderedMap, KeepsOrderAndFirstPlacesAtAnySize) {
+  for (const int count : {5, 1000}) {
+    OrderedMap<std::string, int> map;
+    std::vector<std::string> order;
+    for (int i = 0; i < count; ++i) order.push_back(std::to_string((i * 7919) % count));
+    for (const std::string& key : order) map.Set(key, 1);
+    map.Set(order[0], 2);  // a key that is there already keeps its place
+    map[order[1]] += 5;
+    EXPECT_TRUE(map.Erase(order[2]));
+    EXPECT_FALSE(map.Erase(order[2]));
+    map.Set(order[2], 3);  // back, at the end
+    std::rotate(order.begin() + 2, order.begin() + 3, order.end());
+    EXPECT_EQ(map.Keys(), order) << count;
+
+    const OrderedMap<std::string, int> copy = map;
+    for (const auto& [key, value] : map) EXPECT_EQ(copy.At(std::string_view(key)), value);
+    EXPECT_EQ(copy.GetOr(order[0].c_str()), 2);
+    EXPECT_EQ(copy.At(order[1]), 6);
+    EXPECT_EQ(copy.At(order.back()), 3);
+    EXPECT_FALSE(copy.Contains("absent"));
+    map.clear();
+    EXPECT_FALSE(map.Contains(order[0]));
+    EXPECT_EQ(map["x"], 0);
+  }
+}
+
+TEST(OrderedMap, ReadsItsMembersInLinearTime) {
+  constexpr int kCount = 20'000;
+  Json object = Json::Object();
+  for (int i = 0; i < kCount; ++i) object.Members().push_back({std::to_string(kCount - i), i});
+  object.Members().push_back({"1", -1});  // the same key again keeps its place and takes the last value
+  CountedKey::comparisons = 0;
+  const auto map = FromJson<OrderedMap<CountedKey, int>>(object);
+  for (int i = 1; i <= kCount; ++i) ASSERT_TRUE(map.Contains(CountedKey{i}));
+  EXPECT_LT(CountedKey::comparisons, 4 * kCount);
+  EXPECT_EQ(map.size(), size_t{kCount});
+  EXPECT_EQ(map.begin()->first.value, kCount);
+  EXPECT_EQ(std::prev(map.end())->second, -1);
+}
+
 TEST(Value, BringsListsMapsAndEnumeratorsIntoOneForm) {
   const Value value = OrderedMap<std::string, Rarity>{{"owl", Rarity::Rare}};
   const auto& [key, rarity] = value.As<Value::List>().at(0).As<Value::Pair>();

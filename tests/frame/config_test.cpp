@@ -67,6 +67,24 @@ TEST_F(ConfigTest, AFailureNamesTheFileTheIdAndTheCause) {
   }
 }
 
+// The parser passes over such a call, so the product would give less than its text says.
+TEST_F(ConfigTest, AScriptCallThatNeverClosesIsRefused) {
+  WriteAsset("Custom/Index.json", R"(["A"])");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"x({"starter": {"ShopProductConfig": {
+          "content": "#AddCurrency(currency: \"gold\", amount: 1000 #AddCurrency(currency: \"star\", amount: 2)"}}})x",
+       "Custom/A: starter: ShopProductConfig: The script call '#AddCurrency(currency: \"gold\", amount: 1000 "
+       "#AddCurre"},
+      {R"x({"offer": {"TimedOfferConfig": {"createConditionScript":
+          "#OnLevelCompleted(level: 5, worldId: \"(\") #OnLevelCompleted(level: 6, worldId: \"w\")"}}})x",
+       "Custom/A: offer: TimedOfferConfig: The script call '#OnLevelCompleted(level: 5, worldId: \"(\")"},
+  };
+  for (const auto& [text, message] : cases) {
+    WriteAsset("Custom/A.json", text);
+    EXPECT_THAT(Load(), HasSubstr(message));
+  }
+}
+
 TEST_F(ConfigTest, OnlyGettingWhatIsMissingIsLogged) {
   EXPECT_FALSE(ConfigManager::HasConfig("pear") || ConfigManager::HasMetaEntity("pear"));
   EXPECT_FALSE(ThemeColorHelper::GetCurrencyButtonTheme(""));

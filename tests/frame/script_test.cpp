@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 
 #include "core/log.h"
@@ -79,6 +80,43 @@ TEST_F(ScriptTest, FaultsNameTheirCause) {
     EXPECT_THAT([text = script] { Given(text); }, ThrowsMessage<Error>(HasSubstr(message))) << script;
   }
   EXPECT_THROW(KivoScript::ParseFunction(""), Error);
+}
+
+// As deep as JSON may nest, and no deeper; a text of any length costs one pass.
+TEST_F(ScriptTest, NestingIsBoundedAndParsingIsLinear) {
+  const auto nested = [](size_t depth) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += "#Print(text: ";
+    return text + "\"x\"" + std::string(depth, ')');
+  };
+  EXPECT_TRUE(KivoScript::ParseFunction(nested(Json::kMaxDepth)));
+  EXPECT_THAT([&] { KivoScript::ParseFunctions(nested(Json::kMaxDepth + 1)); },
+              ThrowsMessage<Error>(HasSubstr("#Print(text: \"x\"): calls nest more than 200 deep")));
+  EXPECT_THAT([&] { KivoScript::ParseFunctions(nested(100'000)); },
+              ThrowsMessage<Error>(HasSubstr("...: calls nest more than 200 deep")));
+
+  std::string unclosed;
+  for (int i = 0; i < 200'000; ++i) unclosed += "#Seven(\t \t";
+  unclosed += "#Give(currency: \"a\"," + std::string(200'000, ' ') + "amount: #Seven())";
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Given(unclosed), (OrderedMap<std::string, double>{{"a", 7}}));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));  // a search per call took minutes
+}
+
+TEST_F(ScriptTest, OnlyTheCheckRefusesACallThatNeverCloses) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"#Give(currency: \"gold\", amount: 1000 #Give(currency: \"b\", amount: 2)", "#Give(currency: \"gold\""},
+      {"#Give(currency: \"(\", amount: 1) #Give(currency: \"b\", amount: 2)", "#Give(currency: \"(\""},
+      {"#Give(currency: \"a\", amount: 1) #Seven(", "#Seven("},
+  };
+  for (const auto& [script, shown] : cases) {
+    EXPECT_EQ(Given(script).size(), 1u) << script;
+    EXPECT_THAT([text = script] { KivoScript::CheckCallsClose(text); },
+                ThrowsMessage<Error>(HasSubstr(fmt::format("The script call '{}", shown))));
+  }
+  for (const char* script : {"", "no calls # here #Give (x", "#Seven() (", "#Seven())", "#Give(currency: \"#x()\")"}) {
+    EXPECT_NO_THROW(KivoScript::CheckCallsClose(script)) << script;
+  }
 }
 
 TEST_F(ScriptTest, NestedCallsRunAtEveryReadUnlessSeeded) {

@@ -25,8 +25,15 @@ double Number(std::string_view text, std::string_view what) {
   return *number;
 }
 
+// The parser passes over a call that never closes, which in a file would drop a reward without a word.
 ScriptFunctions ScriptsOf(const std::string& text) {
+  KivoScript::CheckCallsClose(text);
   return text.empty() ? ScriptFunctions() : KivoScript::ParseFunctions(text);
+}
+
+ScriptFunction ScriptOf(const std::string& text) {
+  KivoScript::CheckCallsClose(text);
+  return KivoScript::ParseFunction(text);
 }
 
 std::optional<CronExpression> CronOf(const std::string& text) {
@@ -86,7 +93,7 @@ void TimedShopProductConfigComponent::OnDeserializedMethod() {
 }
 
 void TimedOfferConfigComponent::OnDeserializedMethod() {
-  if (!createConditionScript.empty()) createCondition = KivoScript::ParseFunction(createConditionScript);
+  if (!createConditionScript.empty()) createCondition = ScriptOf(createConditionScript);
 }
 
 void ItemChestConfigComponent::OnDeserializedMethod() {
@@ -116,7 +123,7 @@ void DailyRewardConfigComponent::OnDeserializedMethod() {
 void InGameEventConfigComponent::OnDeserializedMethod() {
   startDateTime = DateOf(startDateEpoch, startDateTime);
   refreshCronExpression = CronOf(refreshCron);
-  if (unlockFuncScript) unlockFunc = KivoScript::ParseFunction(*unlockFuncScript);
+  if (unlockFuncScript) unlockFunc = ScriptOf(*unlockFuncScript);
   rewardFunctions = ScriptsOf(rewards);
 }
 

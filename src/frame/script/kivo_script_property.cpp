@@ -21,7 +21,7 @@ KivoScriptProperty<T> KivoScriptProperty<T>::FromJson(const Json& json) {
   if (json.IsNull() || json.IsObject() || json.IsArray()) return {};
   if (json.IsString() && Trim(json.AsString()).starts_with(kNestedCallMark)) {
     KivoScriptProperty nested{T()};
-    nested.function_ = KivoScript::ParseFunction(json.AsString());
+    nested.function_ = KivoScript::ParseNested(json.AsString());
     return nested;
   }
   if constexpr (std::is_same_v<T, std::string>) {

@@ -5,7 +5,7 @@
 
 namespace kivo {
 
-// Stands in place of the '#' of a nested call while the arguments are read as JSON.
+// Begins the text that stands in place of a nested call while the arguments around it are read as JSON.
 inline constexpr std::string_view kNestedCallMark = "Func#";
 
 // Reading an argument that the call did not give throws.

@@ -1,0 +1,41 @@
+// What reading costs at its limits: a start on a save whose stock holds a great many kinds, and the deepest script
+// that a data file may hold.
+#include <benchmark/benchmark.h>
+
+#include "drive/driver.h"
+#include "entities/contexts.h"
+#include "frame/script/kivo_script.h"
+
+namespace kivo {
+namespace {
+
+// Each iteration quits, which saves the stock, and starts again, which reads it.
+void StockOfManyKinds(benchmark::State& state) {
+  Driver game;
+  game.Start();
+  auto& plants = MetaCtx().warehouse().plants;
+  for (int64_t kind = 0; kind < state.range(0); ++kind) plants.Set(fmt::format("kind_{}", kind), 1);
+  for (auto _ : state) game.Restart();
+  game.Quit();
+}
+
+std::string NestedPrints(size_t depth) {
+  std::string text;
+  for (size_t level = 0; level < depth; ++level) text += "#Print(text: ";
+  return text + "\"x\"" + std::string(depth, ')');
+}
+
+void DeepestScript(benchmark::State& state) {
+  Driver game;
+  game.Start();
+  const std::string text = NestedPrints(Json::kMaxDepth);
+  for (auto _ : state) benchmark::DoNotOptimize(KivoScript::ParseFunction(text));
+  game.Quit();
+}
+
+}  // namespace
+
+BENCHMARK(StockOfManyKinds)->Name("Start/StockOfManyKinds")->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeepestScript)->Name("Script/Deepest")->Unit(benchmark::kMicrosecond);
+
+}  // namespace kivo
