@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -89,8 +90,10 @@ class MixerTest : public EngineTest {
 
   std::vector<double> Record(float pitch, float volume) { return Record(clip_, pitch, volume); }
 
-  // Lets go of the clip as soon as it plays.
-  std::vector<double> Record(std::shared_ptr<const AudioClip> clip, float pitch, float volume) {
+  // Lets go of the clip as soon as it plays, and then calls `meanwhile`.
+  std::vector<double> Record(
+      std::shared_ptr<const AudioClip> clip, float pitch, float volume,
+      const std::function<void()>& meanwhile = [] {}) {
     const std::filesystem::path file = folder.Path() / "heard.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
@@ -98,6 +101,7 @@ class MixerTest : public EngineTest {
     const auto enough = 8 * clip->Samples().size_bytes();
     Singleton<Speakers>().Output().Start(*clip, pitch, false, {.volume = volume});
     clip.reset();
+    meanwhile();
     for (const auto end = file_size(file) + enough; file_size(file) < end;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -122,8 +126,9 @@ TEST_F(MixerTest, PlaysAtTheVolumeAndPitchAskedFor) {
   EXPECT_NEAR(loudSamples(highAndQuiet) / loudSamples(plain), 0.5, 0.05);
 }
 
-// The mixer plays a clip that is in its own format, as the music is, from the clip's samples without a copy.
-TEST_F(MixerTest, PlaysAClipInItsOwnFormatEvenOnceTheClipIsGone) {
+// The mixer plays a clip that is in its own format, as the music is, from the clip's samples without a copy, and keeps
+// them while it may play them.
+TEST_F(MixerTest, PlaysAClipInItsOwnFormatFromItsSamplesEvenOnceTheClipIsGone) {
   std::string stereo;
   const auto append = [&stereo](auto value) { stereo.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
   const std::span<const int16_t> mono = clip_->Samples();
@@ -137,7 +142,10 @@ TEST_F(MixerTest, PlaysAClipInItsOwnFormatEvenOnceTheClipIsGone) {
   for (const int16_t sample : mono) append(std::array{sample, sample});
   WriteAsset("Sounds/Stereo.wav", stereo);
 
-  const std::vector<double> heard = Record(AudioClip::Load("Sounds/Stereo"), 1, 1);
+  std::shared_ptr<const AudioClip> clip = AudioClip::Load("Sounds/Stereo");
+  const std::weak_ptr<const std::vector<int16_t>> samples = clip->SharedSamples();
+  const std::vector<double> heard = Record(std::move(clip), 1, 1, [&] { EXPECT_FALSE(samples.expired()); });
+  EXPECT_TRUE(samples.expired()) << "the silent output holds nothing";
   const std::vector<double> plain = Record(1, 1);
   ASSERT_GT(Peak(plain), 0.15);
   EXPECT_NEAR(Peak(heard), Peak(plain), 0.01);
