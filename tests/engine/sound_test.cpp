@@ -1,3 +1,5 @@
+#include <array>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -86,13 +88,21 @@ class MixerTest : public EngineTest {
  protected:
   ~MixerTest() override { unsetenv("SDL_AUDIODRIVER"); }
 
-  std::vector<double> Record(float pitch, float volume) {
+  std::vector<double> Record(float pitch, float volume) { return Record(clip_, pitch, volume); }
+
+  // Lets go of the clip as soon as it plays, and then calls `meanwhile`.
+  std::vector<double> Record(
+      std::shared_ptr<const AudioClip> clip, float pitch, float volume,
+      const std::function<void()>& meanwhile = [] {}) {
     const std::filesystem::path file = folder.Path() / "heard.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     if (!ConnectSoundDevice()) throw Error("SDL has no disk audio driver");
-    Singleton<Speakers>().Output().Start(*clip_, pitch, false, {.volume = volume});
-    for (const auto enough = file_size(file) + 8 * clip_->Samples().size_bytes(); file_size(file) < enough;) {
+    const auto enough = 8 * clip->Samples().size_bytes();
+    Singleton<Speakers>().Output().Start(*clip, pitch, false, {.volume = volume});
+    clip.reset();
+    meanwhile();
+    for (const auto end = file_size(file) + enough; file_size(file) < end;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     Singleton<Speakers>().Connect(std::make_unique<AudioOutput>());
@@ -114,6 +124,31 @@ TEST_F(MixerTest, PlaysAtTheVolumeAndPitchAskedFor) {
   ASSERT_GT(Peak(plain), 0.15);
   EXPECT_NEAR(Peak(highAndQuiet) / Peak(plain), 0.5, 0.05);
   EXPECT_NEAR(loudSamples(highAndQuiet) / loudSamples(plain), 0.5, 0.05);
+}
+
+// The mixer plays a clip that is in its own format, as the music is, from the clip's samples without a copy, and keeps
+// them while it may play them.
+TEST_F(MixerTest, PlaysAClipInItsOwnFormatFromItsSamplesEvenOnceTheClipIsGone) {
+  std::string stereo;
+  const auto append = [&stereo](auto value) { stereo.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
+  const std::span<const int16_t> mono = clip_->Samples();
+  const auto bytes = static_cast<uint32_t>(mono.size_bytes() * 2);
+  stereo = "RIFF";
+  append(uint32_t{36} + bytes);
+  stereo += "WAVEfmt ";
+  for (const uint32_t word : {16u, 0x2'0001u, 32'000u, 128'000u, 0x10'0004u}) append(word);
+  stereo += "data";
+  append(bytes);
+  for (const int16_t sample : mono) append(std::array{sample, sample});
+  WriteAsset("Sounds/Stereo.wav", stereo);
+
+  std::shared_ptr<const AudioClip> clip = AudioClip::Load("Sounds/Stereo");
+  const std::weak_ptr<const std::vector<int16_t>> samples = clip->SharedSamples();
+  const std::vector<double> heard = Record(std::move(clip), 1, 1, [&] { EXPECT_FALSE(samples.expired()); });
+  EXPECT_TRUE(samples.expired()) << "the silent output holds nothing";
+  const std::vector<double> plain = Record(1, 1);
+  ASSERT_GT(Peak(plain), 0.15);
+  EXPECT_NEAR(Peak(heard), Peak(plain), 0.01);
 }
 
 TEST_F(MixerTest, WithoutADeviceTheGameIsSilent) {

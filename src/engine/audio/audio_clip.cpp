@@ -76,12 +76,13 @@ float AudioClip::Length() const {
   return static_cast<float>(sampleCount_) / static_cast<float>(channels_ * sampleRate_);
 }
 
-std::span<const int16_t> AudioClip::Samples() const {
-  if (samples_.empty()) {
-    samples_.resize(sampleCount_);
+std::shared_ptr<const std::vector<int16_t>> AudioClip::SharedSamples() const {
+  if (!samples_) {
+    auto samples = std::make_shared<std::vector<int16_t>>(sampleCount_);
     std::ifstream in(file_, std::ios::binary);
     in.seekg(samplesOffset_)
-        .read(reinterpret_cast<char*>(samples_.data()), static_cast<std::streamsize>(sampleCount_ * sizeof(int16_t)));
+        .read(reinterpret_cast<char*>(samples->data()), static_cast<std::streamsize>(sampleCount_ * sizeof(int16_t)));
+    samples_ = std::move(samples);
   }
   return samples_;
 }

@@ -25,7 +25,9 @@ class AudioClip {
   float Length() const;
 
   // The channels are interleaved.
-  std::span<const std::int16_t> Samples() const;
+  std::span<const std::int16_t> Samples() const { return *SharedSamples(); }
+  // The same, for a player that may go on after the clip is gone.
+  std::shared_ptr<const std::vector<std::int16_t>> SharedSamples() const;
 
  private:
   std::filesystem::path file_;
@@ -33,7 +35,7 @@ class AudioClip {
   int channels_ = 0;
   std::streamoff samplesOffset_ = 0;
   std::size_t sampleCount_ = 0;
-  mutable std::vector<std::int16_t> samples_;
+  mutable std::shared_ptr<const std::vector<std::int16_t>> samples_;
 };
 
 }  // namespace kivo

@@ -15,7 +15,9 @@ struct Renderers {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window) : device_(window) { Singleton<Renderers>().current = this; }
+Renderer::Renderer(SDL_Window* window) : Renderer(GraphicsDevice(window)) {}
+
+Renderer::Renderer(GraphicsDevice device) : device_(std::move(device)) { Singleton<Renderers>().current = this; }
 
 Renderer& Renderer::Current() {
   Renderers& renderers = Singleton<Renderers>();

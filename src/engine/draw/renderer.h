@@ -14,6 +14,8 @@ class Renderer : public Tracked {
  public:
   // With no window it can only take pictures, and needs no display.
   explicit Renderer(SDL_Window* window);
+  // On a device made beforehand, perhaps while the engine already ran.
+  explicit Renderer(GraphicsDevice device);
 
   // The window's renderer; when there is none, one without a window, made on first use.
   static Renderer& Current();

@@ -23,23 +23,33 @@ constexpr int kBufferFrames = 512;
 constexpr int kChannelCount = 32;
 constexpr float kHeadroom = 0.7f;  // Lets the fanfare, the music and a harvest add up without clipping.
 
-// The clip in the mixer's format. Claiming that it was recorded faster than it was is what raises its pitch.
-std::vector<Uint8> Resample(const AudioClip& clip, float pitch) {
+// The clip in the mixer's format, which the clip's own samples often are already: then they are shared, not copied,
+// since a copy of the music holds up the frame that starts it. Claiming that a clip was recorded faster than it was is
+// what raises its pitch.
+struct MixerSamples {
+  std::shared_ptr<const Uint8> bytes;
+  Uint32 length = 0;
+};
+
+MixerSamples Resample(const AudioClip& clip, float pitch) {
   const int claimedRate = static_cast<int>(std::lround(static_cast<float>(clip.SampleRate()) * pitch));
   SDL_AudioCVT conversion;
-  if (SDL_BuildAudioCVT(&conversion, AUDIO_S16LSB, static_cast<Uint8>(clip.Channels()), claimedRate, AUDIO_S16SYS,
-                        kStereo, kRate) < 0) {
-    return {};
+  const int needed = SDL_BuildAudioCVT(&conversion, AUDIO_S16LSB, static_cast<Uint8>(clip.Channels()), claimedRate,
+                                       AUDIO_S16SYS, kStereo, kRate);
+  if (needed < 0) return {};
+  const std::shared_ptr<const std::vector<int16_t>> samples = clip.SharedSamples();
+  const auto source = std::as_bytes(std::span(*samples));
+  if (needed == 0) {
+    return {{samples, reinterpret_cast<const Uint8*>(source.data())}, static_cast<Uint32>(source.size())};
   }
-  const auto source = std::as_bytes(clip.Samples());
-  std::vector<Uint8> bytes(source.size() * static_cast<std::size_t>(conversion.len_mult));
-  std::ranges::copy(source, reinterpret_cast<std::byte*>(bytes.data()));
-  conversion.buf = bytes.data();
+  auto bytes = std::make_shared<std::vector<Uint8>>(source.size() * static_cast<std::size_t>(conversion.len_mult));
+  std::ranges::copy(source, reinterpret_cast<std::byte*>(bytes->data()));
+  conversion.buf = bytes->data();
   conversion.len = static_cast<int>(source.size());
   if (SDL_ConvertAudio(&conversion) < 0) return {};
-  bytes.resize(static_cast<std::size_t>(conversion.len_cvt));
-  bytes.shrink_to_fit();
-  return bytes;
+  bytes->resize(static_cast<std::size_t>(conversion.len_cvt));
+  bytes->shrink_to_fit();
+  return {{bytes, bytes->data()}, static_cast<Uint32>(bytes->size())};
 }
 
 // Takes over an opened mixer.
@@ -59,7 +69,8 @@ class MixerOutput final : public AudioOutput {
     Channel& channel = channels_.at(static_cast<std::size_t>(index));
     channel.voice = VoiceId{++voicesStarted_};
     channel.samples = Resample(clip, pitch);
-    channel.chunk = {0, channel.samples.data(), static_cast<Uint32>(channel.samples.size()), MIX_MAX_VOLUME};
+    // The mixer only reads a chunk's samples.
+    channel.chunk = {0, const_cast<Uint8*>(channel.samples.bytes.get()), channel.samples.length, MIX_MAX_VOLUME};
     SetVolume(index, state.volume);
     Mix_PlayChannel(index, &channel.chunk, loop ? -1 : 0);
     if (state.paused) Mix_Pause(index);
@@ -80,7 +91,7 @@ class MixerOutput final : public AudioOutput {
  private:
   struct Channel {
     VoiceId voice = VoiceId::None;
-    std::vector<Uint8> samples;
+    MixerSamples samples;  // kept while the chunk may play them
     Mix_Chunk chunk{};
   };
 

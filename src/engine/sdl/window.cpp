@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <exception>
+#include <optional>
 #include <thread>
 
 #include "core/error.h"
@@ -23,22 +25,29 @@ constexpr Vec2i kSmallestWindow{180, 320};
 constexpr int kIconPixels = 128;
 // A minimised game sleeps in SDL, but a signal that went to another thread would not wake it.
 constexpr int kSignalCheckMilliseconds = 1'000;
+// Frames that nobody sees need not wait for the display: loading that goes by frames ends sooner, and a helper that
+// has nothing left to load costs little.
+constexpr auto kUnseenFrame = std::chrono::milliseconds(1);
 
-// Keeps frames to the target rate where the display does not, and measures them.
+// Keeps frames to a rate where the display does not, and measures them. The first frame comes at once.
 class FramePacer {
  public:
-  float WaitForFrame() {
-    const auto period =
-        std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(Singleton<FrameClock>().targetFrameRate, 1);
+  float WaitForFrame(Clock::duration period) {
     due_ = std::max(due_ + period, Clock::now() - period);
     std::this_thread::sleep_until(due_);
     const Clock::time_point now = Clock::now();
     return std::chrono::duration<float>(now - std::exchange(last_, now)).count();
   }
+  float WaitForFrame() {
+    return WaitForFrame(std::chrono::nanoseconds(std::chrono::seconds(1)) /
+                        std::max(Singleton<FrameClock>().targetFrameRate, 1));
+  }
+  // For a frame that is late already.
+  void Hurry() { due_ = {}; }
 
  private:
   Clock::time_point last_ = Clock::now();
-  Clock::time_point due_ = last_;
+  Clock::time_point due_{};
 };
 
 void StartVideo() {
@@ -52,6 +61,26 @@ void StartVideo() {
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
     throw Error("There is no display to open a window on");
   }
+}
+
+// Loading the graphics driver takes a tenth of a second and more, and the engine's first frames do not need it: they
+// run meanwhile on a helper thread, undrawn and without input. Until the helper has ended nothing else touches the
+// engine, and the helper touches no display.
+GraphicsDevice OpenDevice(SDL_Window* window, Engine& engine, RealTimeHost& host, FramePacer& pacer) {
+  std::exception_ptr failure;
+  std::optional<GraphicsDevice> device;
+  {
+    std::jthread frames([&](const std::stop_token& stop) {
+      try {
+        while (!stop.stop_requested() && !engine.IsQuitRequested()) host.Step(pacer.WaitForFrame(kUnseenFrame));
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    });
+    device.emplace(window);
+  }
+  if (failure) std::rethrow_exception(failure);
+  return std::move(*device);
 }
 
 }  // namespace
@@ -90,10 +119,11 @@ void Window::ShowError(const std::string& message) const {
 }
 
 void Window::Run(Engine& engine) {
-  Renderer renderer(window_);
-  SDL_ShowWindow(window_);
   RealTimeHost host(engine);
   FramePacer pacer;
+  Renderer renderer(OpenDevice(window_, engine, host, pacer));
+  SDL_ShowWindow(window_);
+  pacer.Hurry();
   while (!engine.IsQuitRequested()) {
     if (engine.IsPaused()) SDL_WaitEventTimeout(nullptr, kSignalCheckMilliseconds);
     const float seconds = pacer.WaitForFrame();
