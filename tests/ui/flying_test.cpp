@@ -1,5 +1,7 @@
 // Rewards are granted when their flying object arrives, so every record must arrive exactly once.
 #include "engine/object/object.h"
+#include "engine/text/font.h"
+#include "engine/text/text.h"
 #include "support/game_test.h"
 #include "ui/flying/flying_object_helper.h"
 #include "ui/flying/flying_object_module.h"
@@ -52,6 +54,43 @@ TEST_F(FlyingTest, CoinsAddUpToTheirAmount) {
     float sum = 0;
     for (const auto& coin : FlyingObjectHelper::MakeCoins("gold", amount, 10)) sum += coin->currencyAmount;
     EXPECT_NEAR(sum, amount, 0.01f);
+  }
+}
+
+// The box of a notice fits its text anew each time its pooled object is used again: a line breaks where it is written
+// to, and a text too long for the widest box wraps inside it, unshrunk.
+TEST_F(FlyingTest, ANoticeShowsItsLinesAsWrittenWhateverItShowedBefore) {
+  struct Case {
+    const char* text;
+    int lines;
+  };
+  const Case cases[] = {
+      {"Not enough \nGold!", 2},
+      {"Every plant in the barn is already as good as it can be for now", 2},
+      {"Out of stock!", 1},
+      {"Not enough \ndiamonds!", 2},
+  };
+  for (const auto& [words, lines] : cases) {
+    const auto record = std::make_shared<TextFlyingObjectData>();
+    record->text = words;
+    record->startViewportPosition = {0.5f, 0.5f};
+    FlyingObjectHelper::Launch(record);
+    game.Frames(2);
+    ASSERT_TRUE(record->instance) << words;
+    const Text& text = record->instance->Get<Text>();
+    const Rect box = text.Rectangle().LocalRect();
+    const Rect held{box.min - 0.5f, box.max + 0.5f};
+    std::set<float> baselines;
+    for (int i = 0; i < text.CharacterCount(); ++i) {
+      if (words[i] == ' ' || words[i] == '\n') continue;  // blanks are not drawn, and may reach past the box
+      const Rect character = text.CharacterBox(i);
+      baselines.insert(std::round(character.min.y));
+      EXPECT_NEAR(character.Size().y, text.FontSize() * (Font::kAscent + Font::kDescent), 0.01f) << words;
+      EXPECT_TRUE(held.Contains(character.min) && held.Contains(character.max)) << words;
+    }
+    EXPECT_EQ(std::ssize(baselines), lines) << words;
+    EXPECT_LE(box.Size().x, 960) << words;
+    game.WaitUntil("the notice has faded", [&] { return record->isDestroyed; });
   }
 }
 
