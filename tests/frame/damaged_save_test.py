@@ -138,6 +138,8 @@ CASES = [
     ("a plant null", world(lambda r: r["plants"].insert(1, None)), RECOVERS, "expected an object, found null"),
     ("a plant twice", world(lambda r: r["plants"].append(dict(r["plants"][0], Level={"value": 9}))), RECOVERS,
      "zu_wheat"),
+    ("a plant twice on the board", board(lambda r: r["objects"].append(r["objects"][-1])), PLAYS, None),
+    ("an order twice", board(lambda r: r["activeOrders"].append(r["activeOrders"][0])), PLAYS, None),
     ("board entries null", board(lambda r: r.update(objects=[None, {}], activeOrders=None)), REFUSES, "board_data"),
     ("a huge balance", meta(setter([GOLD, "Currency", "amount"], 1e308)), PLAYS, None),
     ("a balance beyond a double", lambda f: rewrite(f, "meta_data", lambda r: json.dumps(r).replace(
@@ -147,6 +149,9 @@ CASES = [
     ("a level beyond an int", world(setter(["playerLevel"], 2**64)), REFUSES, "world_data"),
     ("a huge plant level", world(setter([WHEAT, "Level", "value"], 2**31 - 1)), PLAYS, None),
     ("a huge bird level", meta(setter([BLUEBIRD, "Level", "value"], 2**31 - 1)), PLAYS, None),
+    ("a bird level below one", meta(setter([BLUEBIRD, "Level", "value"], -2**31)), PLAYS, None),
+    ("a farm level beyond the farms", meta(setter(["metaFarm", 0, "Level", "value"], 2**31 - 1)), PLAYS, None),
+    ("a farm level below one", meta(setter(["metaFarm", 0, "Level", "value"], -7)), PLAYS, None),
     ("a huge stock", world(setter(["warehouse", "zu_wheat"], 2**31 - 1)), PLAYS, None),
     ("a date far ahead", meta(setter(["date"], "9999-12-31T23:59:59Z")), PLAYS, None),
     ("a date far back", meta(setter(["date"], "0001-01-01T00:00:00Z")), PLAYS, None),

@@ -1,8 +1,11 @@
+#include <limits>
+
 #include "board/field/board_extensions.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/level/player_level_extensions.h"
+#include "meta/level/player_level_up_system.h"
 #include "screens/popups/ui_views.h"
 #include "screens/tutorial/tutorial_events.h"
 #include "shop/actions/action_queue.h"
@@ -71,6 +74,19 @@ TEST_F(LevelUpTest, TheLastLevelLeavesTheBarFullAndOrdersPayNoMoreExperience) {
   EXPECT_EQ(MetaCtx().completedOrder().value, 4);
   EXPECT_EQ(Level(), last);
   EXPECT_EQ(GetCurrency("xp"), PlayerLevelHelper::GetRequiredXpToLevelUp(last));
+}
+
+// Every level beyond the last costs what the last does, so the largest count is summed at once rather than level by
+// level for minutes.
+TEST_F(LevelUpTest, TheConsoleLevelUpOfTheLargestCountAddsAtOnce) {
+  const int last = PlayerLevelHelper::GetTotalLevel();
+  MetaCtx().ReplacePlayerLevel(last - 2);
+  const double before = GetCurrency("xp");
+  PlayerLevelUpSystem::LevelUpPlayer(std::numeric_limits<int>::max());
+  const double past = std::numeric_limits<int>::max() - 2.0;
+  EXPECT_EQ(GetCurrency("xp") - before, PlayerLevelHelper::GetRequiredXpToLevelUp(last - 2) +
+                                            PlayerLevelHelper::GetRequiredXpToLevelUp(last - 1) +
+                                            past * PlayerLevelHelper::GetRequiredXpToLevelUp(last));
 }
 
 TEST_F(LevelUpTest, TheSecondLevelIsReachedByHarvestingAndTappingOrders) {

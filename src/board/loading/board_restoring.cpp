@@ -5,14 +5,30 @@
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/save/save_data.h"
+#include "frame/util/dbg.h"
 #include "meta/worlds/world_extensions.h"
 #include "shop/butterflies/butterfly_event_helper.h"
 
 namespace kivo::BoardRestoring {
 namespace {
 
+// The board is made afresh in play, so an entry that cannot join it (an edited save that repeats a unique id) is
+// dropped with a warning, and the rest of the board is kept.
 std::vector<GameEntityRef> Restore(const SavedEntities& maps) {
-  return maps ? EntitySerializationExtensions::DeserializeGroup(GameCtx(), *maps) : std::vector<GameEntityRef>();
+  std::vector<GameEntityRef> entities;
+  if (!maps) return entities;
+  for (const Json& map : *maps) {
+    GameEntity& entity = GameCtx().CreateEntity();
+    try {
+      for (const Json::Member& component : map.Members())
+        EntitySerializationExtensions::DeserializeComponent(GameCtx(), entity, component);
+      entities.emplace_back(entity);
+    } catch (const std::exception& exception) {
+      Dbg::LogWarning(fmt::format("The saved board drops an entry: {}", exception.what()));
+      entity.Destroy();
+    }
+  }
+  return entities;
 }
 
 bool LiesOnBoard(GameEntity& entity) {

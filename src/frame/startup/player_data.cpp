@@ -12,10 +12,16 @@
 namespace kivo {
 namespace {
 
+// Levels count from one, and the game never saves a lower one; an edited save may, and it reads as one, as a
+// plant's level does.
 std::vector<MetaEntityRef> Restore(const SavedEntities& saved) {
   if (!saved) return {};
-  return WithinRecord(SaveService::kMetaKey,
-                      [&] { return EntitySerializationExtensions::DeserializeGroup(MetaCtx(), *saved); });
+  std::vector<MetaEntityRef> entities = WithinRecord(
+      SaveService::kMetaKey, [&] { return EntitySerializationExtensions::DeserializeGroup(MetaCtx(), *saved); });
+  for (MetaEntity& entity : entities) {
+    if (entity.hasLevel() && entity.level().value < 1) entity.ReplaceLevel(1);
+  }
+  return entities;
 }
 
 // An entry whose configuration is gone is dropped. So is one that lost what makes it one of its kind, such as a
@@ -96,6 +102,9 @@ void InitializeBirds(const MetaSaveData& saved) {
 
 void InitializeFarms(const MetaSaveData& saved) {
   Restore(saved.metaFarm);
+  // The farm's look is chosen by its level, so a level beyond the last farm would have none.
+  if (MetaCtx().isFarm() && MetaCtx().farmEntity()->level().value > FarmExtensions::GetMaxFarmLevel())
+    MetaCtx().farmEntity()->ReplaceLevel(FarmExtensions::GetMaxFarmLevel());
   if (!MetaCtx().isFarm()) {
     MetaEntity& farm = CreateAtLevelOne(FarmExtensions::GetFarmConfig(1).uniqueId().id);
     farm.setFarm(true);

@@ -37,6 +37,7 @@ std::optional<int> ExitLevelOf(const std::string& buildingId) {
 }  // namespace
 
 ConfigEntity& GetFarmConfig(int level) { return ConfigManager::GetConfigOfLevel(ConfigMatcher::FarmConfig, level); }
+int GetMaxFarmLevel() { return ConfigCtx().GetGroup(ConfigMatcher::FarmConfig).Count(); }
 ConfigEntity& GetFarmSetEntity(int setLevel) { return *ConfigManager::GetConfig(OfLevel(Sets(), setLevel)); }
 ConfigEntity& GetCurrentFarmSetEntity() { return GetFarmSetEntity(MetaCtx().farmEntity()->setLevel().value); }
 

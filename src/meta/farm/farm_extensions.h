@@ -9,6 +9,8 @@ namespace kivo::FarmExtensions {
 
 // A level beyond either end has the nearest entry, so a finished farm stays at its last set.
 ConfigEntity& GetFarmConfig(int level);
+// The number of farms in the data files: the highest level that has a look of its own.
+int GetMaxFarmLevel();
 ConfigEntity& GetFarmSetEntity(int setLevel);
 ConfigEntity& GetCurrentFarmSetEntity();
 double GetRequiredStarForTheBuilding(const std::string& id, int level);

@@ -49,9 +49,14 @@ void PlayerLevelUpSystem::SetPlayerLevel(int level) {
   MetaCtx().ReplacePlayerLevel(level);
 }
 
+// Every level from the last on costs what the last does, so those are counted at once: a count of billions would
+// otherwise take minutes.
 void PlayerLevelUpSystem::LevelUpPlayer(int count) {
+  const int64_t from = GetPlayerLevel(), last = PlayerLevelHelper::GetTotalLevel();
   double xp = 0;
-  for (int i = 0; i < count; ++i) xp += PlayerLevelHelper::GetLevelData(int64_t{GetPlayerLevel()} + i).requiredXp;
+  int64_t i = 0;
+  for (; i < count && from + i < last; ++i) xp += PlayerLevelHelper::GetLevelData(from + i).requiredXp;
+  if (i < count) xp += static_cast<double>(count - i) * PlayerLevelHelper::GetLevelData(from + i).requiredXp;
   CurrencyExtensions::AddCurrency(XP, xp);
 }
 
