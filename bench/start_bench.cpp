@@ -1,9 +1,12 @@
-// What reading costs at its limits: a start on a save whose stock holds a great many kinds, and the deepest script
-// that a data file may hold.
+// What reading costs at its limits: a start on a save whose stock holds a great many kinds or whose file holds a
+// great many rows, and the deepest script that a data file may hold.
 #include <benchmark/benchmark.h>
 
+#include "core/files.h"
 #include "drive/driver.h"
 #include "entities/contexts.h"
+#include "frame/save/database_service.h"
+#include "frame/save/save_file.h"
 #include "frame/script/kivo_script.h"
 
 namespace kivo {
@@ -15,6 +18,24 @@ void StockOfManyKinds(benchmark::State& state) {
   game.Start();
   auto& plants = MetaCtx().warehouse().plants;
   for (int64_t kind = 0; kind < state.range(0); ++kind) plants.Set(fmt::format("kind_{}", kind), 1);
+  for (auto _ : state) game.Restart();
+  game.Quit();
+}
+
+// Rows under keys that the game does not know, as a later version or an edit by hand would leave them. The game keeps
+// them, and each quit saves.
+void RowsOfUnknownKeys(benchmark::State& state) {
+  const TemporaryFolder folder;
+  {
+    SqliteDatabase database(folder.Path() / DatabaseService::kFileName);
+    SaveFile::CreateTable(database);
+    database.Execute(
+        R"(with recursive n(i) as (select 1 union all select i + 1 from n where i < cast(? as integer))
+           insert into "DatabaseItem" select 'unknown_' || i, '{"kind":' || i || '}', '2026-03-01 09:00:00' from n)",
+        {std::to_string(state.range(0))});
+  }
+  Driver game({.dataFolder = folder.Path()});
+  game.Start();
   for (auto _ : state) game.Restart();
   game.Quit();
 }
@@ -36,6 +57,7 @@ void DeepestScript(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(StockOfManyKinds)->Name("Start/StockOfManyKinds")->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RowsOfUnknownKeys)->Name("Start/RowsOfUnknownKeys")->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeepestScript)->Name("Script/Deepest")->Unit(benchmark::kMicrosecond);
 
 }  // namespace kivo

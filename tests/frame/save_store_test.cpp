@@ -6,6 +6,7 @@
 #include "core/singleton.h"
 #include "frame/save/core_persistence_service.h"
 #include "frame/save/database_service.h"
+#include "frame/save/save_file.h"
 #include "frame/save/save_health.h"
 
 namespace kivo {
@@ -186,6 +187,50 @@ TEST_F(SaveStoreTest, AFlushThatFailsHalfwayKeepsThePreviousSaveAndIsMadeUpLater
   other.Execute("drop trigger fault");
   store.Set("other", 0, true);
   EXPECT_EQ(Open().Get("board", 0) + Open().Get("meta", 0), 4);
+}
+
+// Rows that the file holds as they are need no writing, so a save of many rows costs what changed. After a failure
+// the file may be another one, such as a new file in a folder made anew, and it is written whole.
+TEST_F(SaveStoreTest, AFlushWritesWhatWasSetSinceTheLastOneThatSucceeded) {
+  DatabaseService store = Open();
+  store.Set("a", 1, false);
+  store.Set("b", 1, false);
+  store.Set("c", 1, true);
+  const auto written = [&](SqliteDatabase& file) {
+    std::vector<std::string> keys;
+    for (const SqliteDatabase::Row& row : file.Execute("delete from Written returning Key")) keys.push_back(row[0]);
+    std::ranges::sort(keys);
+    return keys;
+  };
+  const auto logWrites = [](SqliteDatabase& file) {
+    file.Execute("create table Written (Key)");
+    file.Execute("create trigger log after insert on DatabaseItem begin insert into Written values (new.Key); end");
+  };
+  SqliteDatabase other(File());
+  logWrites(other);
+
+  store.Set("a", 2, false);
+  store.Set("c", 2, true);
+  EXPECT_THAT(written(other), ElementsAre("a", "c"));
+  EXPECT_EQ(Open().Get("a", 0) + Open().Get("b", 0) + Open().Get("c", 0), 5);
+
+  other.Execute(
+      "create trigger fault before insert on DatabaseItem when new.Key = 'b' begin select raise(fail, 'no'); end");
+  store.Set("b", 2, false);
+  EXPECT_THROW(store.Set("c", 3, true), Error);
+  other.Execute("drop trigger fault");
+  EXPECT_THAT(written(other), testing::IsEmpty());
+  store.Set("a", 3, true);
+  EXPECT_THAT(written(other), ElementsAre("a", "b", "c"));
+
+  EmptyFolder();
+  EXPECT_THROW(store.Set("a", 4, true), Error) << "the file that it had open is gone";
+  SqliteDatabase made(File());
+  SaveFile::CreateTable(made);
+  logWrites(made);
+  store.Set("a", 5, true);
+  EXPECT_THAT(written(made), ElementsAre("a", "b", "c"));
+  EXPECT_EQ(Open().Get("a", 0) + Open().Get("b", 0) + Open().Get("c", 0), 10);
 }
 
 TEST_F(SaveStoreTest, DamageIsNamedAndLeftAsItWas) {

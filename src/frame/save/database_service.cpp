@@ -44,7 +44,7 @@ DatabaseService::DatabaseService(const std::filesystem::path& folder)
     : file_(folder / kFileName), connection_(OpenAndRepair(file_)) {
   for (SqliteDatabase::Row& row : connection_.Execute(R"(select "Key", "Data", "Date" from "DatabaseItem")")) {
     if (Dbg::IsLoggable()) Dbg::Log(fmt::format("registered =>{} {}", row[0], row[1]));
-    dbDict_.Set(std::move(row[0]), {std::move(row[1]), std::move(row[2])});
+    dbDict_.Set(std::move(row[0]), {std::move(row[1]), std::move(row[2]), true});
   }
 }
 
@@ -79,12 +79,13 @@ void DatabaseService::RemoveAll() {
 
 void DatabaseService::Flush() {
   try {
+    const bool reopened = reopen_;
     if (reopen_) {
       connection_ = SqliteDatabase(file_);
       SaveFile::CreateTable(connection_);
       reopen_ = false;
     }
-    WriteAll();
+    Write(reopened);
   } catch (const std::exception& failure) {
     reopen_ = true;
     Singleton<SaveHealth>().SetFailure(WhyNotSaved(failure, file_.parent_path()));
@@ -93,14 +94,16 @@ void DatabaseService::Flush() {
   Singleton<SaveHealth>().SetFailure({});
 }
 
-void DatabaseService::WriteAll() {
-  connection_.Transaction([this] {
+void DatabaseService::Write(bool everyRow) {
+  connection_.Transaction([&] {
+    SqliteDatabase::Statement insert = SaveFile::PrepareInsert(connection_);
     for (const auto& [key, item] : dbDict_) {
+      if (item.saved && !everyRow) continue;
       if (Dbg::IsLoggable()) Dbg::Log(fmt::format("Insert Db Item => {}: {}", key, item.data), "FFFFFF");
-      connection_.Execute(R"(insert or replace into "DatabaseItem" ("Key", "Data", "Date") values (?, ?, ?))",
-                          {key, item.data, item.date});
+      insert.Run({key, item.data, item.date});
     }
   });
+  for (auto& [key, item] : dbDict_) item.saved = true;
 }
 
 }  // namespace kivo

@@ -1,8 +1,9 @@
 // The save store: one SQLite table of JSON texts, mirrored in memory.
 //
-// A flush writes every row in one transaction, so the file always holds one whole save. When it fails it throws, the
-// file keeps the previous save, and the next flush opens the file again, in case it or its folder was replaced, and
-// tries again with everything. Each flush tells SaveHealth whether saving works.
+// A flush writes in one transaction the rows set since the last flush that succeeded, so the file always holds one
+// whole save; the others it holds already as they are, and a save with many rows costs what changed. When a flush
+// fails it throws, the file keeps the previous save, and the next flush opens the file again, in case it or its folder
+// was replaced, and writes every row. Each flush tells SaveHealth whether saving works.
 #pragma once
 
 #include "frame/save/persistence.h"
@@ -28,11 +29,12 @@ class DatabaseService final : public AbstractService, public IPersistenceService
  private:
   struct DatabaseItem {
     std::string data;
-    std::string date;  // local time of the last change
+    std::string date;    // local time of the last change
+    bool saved = false;  // whether the open file holds it as it is
   };
 
   void Flush();
-  void WriteAll();
+  void Write(bool everyRow);
 
   std::filesystem::path file_;
   SqliteDatabase connection_;

@@ -62,10 +62,8 @@ void WriteSoundCopy(const fs::path& copy, const std::vector<Row>& records) {
   SqliteDatabase database(copy);
   database.Transaction([&] {
     CreateTable(database);
-    for (const Row& record : records) {
-      database.Execute(R"(insert or replace into "DatabaseItem" ("Key", "Data", "Date") values (?, ?, ?))",
-                       {record[0], record[1], record[2]});
-    }
+    SqliteDatabase::Statement insert = PrepareInsert(database);
+    for (const Row& record : records) insert.Run({record[0], record[1], record[2]});
   });
 }
 
@@ -87,6 +85,10 @@ void KeepBeside(const fs::path& file, const fs::path& kept) {
 void CreateTable(SqliteDatabase& database) {
   database.Execute(
       R"(create table if not exists "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))");
+}
+
+SqliteDatabase::Statement PrepareInsert(SqliteDatabase& database) {
+  return database.Prepare(R"(insert or replace into "DatabaseItem" ("Key", "Data", "Date") values (?, ?, ?))");
 }
 
 Opened Open(const fs::path& file) {

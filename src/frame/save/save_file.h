@@ -20,6 +20,9 @@ inline constexpr const char* kTable = "DatabaseItem";
 // Creates the table when it is missing.
 void CreateTable(SqliteDatabase& database);
 
+// The insert of one row, run with its key, data and date, that replaces the row of the same key.
+SqliteDatabase::Statement PrepareInsert(SqliteDatabase& database);
+
 struct Opened {
   SqliteDatabase database;
   std::optional<std::filesystem::path> damaged;  // where the damaged file was kept, when it was repaired

@@ -39,22 +39,41 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path)
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
 }
 
-std::vector<SqliteDatabase::Row> SqliteDatabase::Execute(const char* sql,
-                                                         std::initializer_list<std::string_view> parameters) {
-  sqlite3_stmt* statement = nullptr;
-  const ScopeExit finalize([&] { sqlite3_finalize(statement); });
-  if (sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+SqliteDatabase::Statement::Statement(const SqliteDatabase& database, sqlite3_stmt* statement)
+    : database_(&database), statement_(statement, sqlite3_finalize) {}
+
+std::vector<SqliteDatabase::Row> SqliteDatabase::Statement::Run(std::initializer_list<std::string_view> parameters) {
+  sqlite3_stmt* statement = statement_.get();
+  // Also when a step fails, so that it holds no lock and keeps no pointer to the texts of this run. A text of only
+  // blanks or comments compiles to no statement, whose steps fail.
+  const ScopeExit reset([statement] {
+    sqlite3_reset(statement);
+    if (statement) sqlite3_clear_bindings(statement);
+  });
   for (int index = 0; const std::string_view text : parameters) {
     if (sqlite3_bind_text64(statement, ++index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK)
-      Fail();
+      database_->Fail();
   }
 
   std::vector<Row> rows;
   for (int result = sqlite3_step(statement); result != SQLITE_DONE; result = sqlite3_step(statement)) {
-    if (result != SQLITE_ROW) Fail();
+    if (result != SQLITE_ROW) database_->Fail();
     rows.push_back(ReadRow(statement));
   }
   return rows;
+}
+
+SqliteDatabase::Statement SqliteDatabase::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  const int result = sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr);
+  Statement prepared(*this, statement);
+  if (result != SQLITE_OK) Fail();
+  return prepared;
+}
+
+std::vector<SqliteDatabase::Row> SqliteDatabase::Execute(const char* sql,
+                                                         std::initializer_list<std::string_view> parameters) {
+  return Prepare(sql).Run(parameters);
 }
 
 void SqliteDatabase::Transaction(const std::function<void()>& changes) {

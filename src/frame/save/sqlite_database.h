@@ -12,6 +12,7 @@
 #include "core/error.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace kivo {
 
@@ -31,6 +32,23 @@ class SqliteDatabase {
 
   // Creates the file when there is none. Throws when it, or its journal, is not a regular file.
   explicit SqliteDatabase(std::filesystem::path path);
+
+  // A statement compiled once and run as often as asked, so that writing many rows does not compile it for each.
+  // It must not outlive its database, nor see it moved.
+  class Statement {
+   public:
+    // Runs it with `parameters` bound to its question marks, and makes it ready for the next run.
+    std::vector<Row> Run(std::initializer_list<std::string_view> parameters = {});
+
+   private:
+    friend class SqliteDatabase;
+    Statement(const SqliteDatabase& database, sqlite3_stmt* statement);
+
+    const SqliteDatabase* database_;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+  };
+
+  Statement Prepare(const char* sql);
 
   // Runs one statement, with `parameters` bound to its question marks.
   std::vector<Row> Execute(const char* sql, std::initializer_list<std::string_view> parameters = {});
