@@ -18,14 +18,10 @@ std::vector<GameEntityRef> Restore(const SavedEntities& maps) {
   std::vector<GameEntityRef> entities;
   if (!maps) return entities;
   for (const Json& map : *maps) {
-    GameEntity& entity = GameCtx().CreateEntity();
     try {
-      for (const Json::Member& component : map.Members())
-        EntitySerializationExtensions::DeserializeComponent(GameCtx(), entity, component);
-      entities.emplace_back(entity);
+      entities.emplace_back(EntitySerializationExtensions::DeserializeEntity(GameCtx(), map));
     } catch (const std::exception& exception) {
       Dbg::LogWarning(fmt::format("The saved board drops an entry: {}", exception.what()));
-      entity.Destroy();
     }
   }
   return entities;

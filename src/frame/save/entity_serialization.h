@@ -38,11 +38,16 @@ inline int GetComponentIndex(const Context& context, std::string_view name) { re
 // Adds one member of a component map to the entity.
 void DeserializeComponent(const Context& context, Entity& entity, const Json::Member& component);
 
-// A bad value or a repeated unique id throws, and the half-built entity stays in the context.
+// A bad value or a repeated unique id throws, and the half-built entity is destroyed again.
 template <class E>
 E& DeserializeEntity(ContextOf<E>& context, const Json& map) {
   E& entity = context.CreateEntity();
-  for (const Json::Member& component : map.Members()) DeserializeComponent(context, entity, component);
+  try {
+    for (const Json::Member& component : map.Members()) DeserializeComponent(context, entity, component);
+  } catch (...) {
+    entity.Destroy();
+    throw;
+  }
   return entity;
 }
 

@@ -20,12 +20,8 @@ constexpr int kYearlyEventLastLevel = 21;
 std::vector<MetaEntityRef> Restore(const ComponentMapList& maps) {
   std::vector<MetaEntityRef> entities;
   try {
-    for (const Json& map : maps) {
-      MetaEntity& entity = *entities.emplace_back(MetaCtx().CreateEntity());
-      for (const Json::Member& component : map.Members()) {
-        EntitySerializationExtensions::DeserializeComponent(MetaCtx(), entity, component);
-      }
-    }
+    for (const Json& map : maps)
+      entities.emplace_back(EntitySerializationExtensions::DeserializeEntity(MetaCtx(), map));
   } catch (const std::exception&) {
     for (MetaEntity& entity : entities) entity.Destroy();
     throw;
