@@ -171,8 +171,7 @@ class OrderedMap {
   }
 
   std::vector<Entry> entries_;
-  std::vector<size_t>
-      slots_;  // positions in `entries_` plus one, by hash of their key; 0 is free; empty below kIndexedFrom
+  std::vector<uint32_t> slots_;  // positions in `entries_` plus one, by hash of their key; 0 is free; empty when small
 };
 
 }  // namespace kivo
