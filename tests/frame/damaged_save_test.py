@@ -111,6 +111,17 @@ def setter(path, value):
     return change
 
 
+def renamed(path, name, new_name):
+    """Renames a component in each entry of the list at `path`, as one flipped bit in its name does."""
+    def change(record):
+        for step in path:
+            record = record[step]
+        for entry in record:
+            if name in entry:
+                entry[new_name] = entry.pop(name)
+    return change
+
+
 GOLD = "#currencies:gold"
 BLUEBIRD = "#birds:qm_bird_bluebird"
 WHEAT = "#plants:zu_wheat"
@@ -162,6 +173,17 @@ CASES = [
     ("a retired bird", meta(setter([BLUEBIRD, "UniqueId", "id"], "retired")), PLAYS, None),
     ("an order for a retired plant", board(lambda r: r["activeOrders"][0]["Order"].update(requirements={"retired": 3})), PLAYS, None),
     ("a retired world", lambda f: rename_world(f, "retired_world"), PLAYS, None),
+    ("an event's metrics under a name unknown", meta(renamed(["inGameEvents"], "EventMetrics", "EventMetracs")),
+     PLAYS, None),
+    ("an event's status under a name unknown", meta(renamed(["inGameEvents"], "InGameEventStatus", "InGameEventStatu")),
+     PLAYS, None),
+    ("birds' stats under a name unknown", meta(renamed(["birds"], "BirdStats", "BirdStatz")), PLAYS, None),
+    ("producers' levels under a name unknown", meta(renamed(["producers"], "Level", "Levem")), PLAYS, None),
+    ("the plot's pieces under a name unknown", meta(renamed(["plot"], "Piece", "Pieca")), PLAYS, None),
+    ("the sleep's state under a name unknown", meta(renamed(["sleepTracker"], "BirdsSleepState", "BirdsSleepStata")),
+     PLAYS, None),
+    ("offers' ids under a name unknown", meta(renamed(["shopData", "shopProducts"], "UniqueId", "UniqueIf")), PLAYS,
+     None),
     ("a damaged page that only the index uses", damage_page_of("sqlite_autoindex_DatabaseItem_1"), REPAIRS, None),
     ("a table without the date", drop_date_column, REPAIRS, None),
     ("a damaged page of the table", damage_page_of("DatabaseItem"), REFUSES, "gameDB"),

@@ -59,7 +59,8 @@ void SaveService::CheckWorldRecords(const std::string& worldId) const {
     for (const SavedEntities* list :
          {&board->objects, &board->activeOrders, &board->collectables, &board->sessionMetrics}) {
       if (!*list) continue;
-      for (const Json& map : **list) EntitySerializationExtensions::DeserializeEntity(scratch, map).Destroy();
+      for (const Json& map : **list)
+        EntitySerializationExtensions::DeserializeEntity(scratch, map, BoardKey(worldId)).Destroy();
     }
   });
 }
