@@ -32,14 +32,36 @@ constexpr double kQuickStartSeconds = 3.25;
 constexpr float kLingerSeconds = 0.35f;
 
 // In the queue, so that it waits for the popups that the start brings.
-void TellOfRepairedSave() {
-  const auto says = [](GenericPopupProperties& popup) {
-    popup.title = "Farm repaired";
-    popup.text = "Your saved farm was damaged and has been repaired.\nHappy farming!";
+void TellOfSaveFile(const SaveHealth::Told& told) {
+  const auto says = [told](GenericPopupProperties& popup) {
     popup.buttonText = "OK";
+    switch (told.telling) {
+      case SaveHealth::Telling::kRepaired:
+        popup.title = "Farm repaired";
+        popup.text = "Your saved farm was damaged and has been repaired.\nHappy farming!";
+        break;
+      case SaveHealth::Telling::kKept:
+        popup.title = "Farm mended";
+        popup.text =
+            "Part of your saved farm could not be read as it was saved and has been mended. A copy of the save as it "
+            "was is kept beside it.\nHappy farming!";
+        break;
+      case SaveHealth::Telling::kEmpty:
+        popup.title = "New farm";
+        popup.text = "Your saved farm was empty, so a new farm begins.\nHappy farming!";
+        break;
+      case SaveHealth::Telling::kNotErased:
+        popup.title = "Farm kept";
+        popup.text = fmt::format("Your farm can't be erased: {}.\nNothing was erased.", told.why);
+        break;
+    }
   };
   ChapterQueue().Push<ShowPopupAction>(std::string(UIViews::Generic),
                                        ShowPopupAction::With<GenericPopupProperties>(says));
+}
+
+void TellOfSaveFile() {
+  for (const SaveHealth::Told& told : Singleton<SaveHealth>().TakeTellings()) TellOfSaveFile(told);
 }
 
 }  // namespace
@@ -106,13 +128,15 @@ void LoadWorldDataStartupState::Run() {
 
 void StartGameStartupState::Run() {
   Object& game = Object::Create("_Game");
-  game.Add<Game>();
+  const Game& playing = game.Add<Game>();
   game.Add<InputController>();
   Succeed();
   SafeArea::RefreshSafeArea();
   GameServices::Save().SetGameLaunched(true);
   GameServices::Tutorial().InitializePanel();
-  if (Singleton<SaveHealth>().TakeRepaired()) TellOfRepairedSave();
+  // Also what comes later, such as a record read otherwise at a change of world, or a repair at a save.
+  TellOfSaveFile();
+  Singleton<SaveHealth>().ToTell.Connect(playing, [] { TellOfSaveFile(); });
 }
 
 void FailedStartupState::Run() { Succeed(); }
