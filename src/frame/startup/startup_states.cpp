@@ -4,6 +4,7 @@
 #include "board/input/input_controller.h"
 #include "board/loading/migrate_extensions.h"
 #include "core/app_info.h"
+#include "engine/object/engine.h"
 #include "engine/object/object.h"
 #include "engine/object/time.h"
 #include "entities/contexts.h"
@@ -136,7 +137,16 @@ void StartGameStartupState::Run() {
   GameServices::Tutorial().InitializePanel();
   // Also what comes later, such as a record read otherwise at a change of world, or a repair at a save.
   TellOfSaveFile();
-  Singleton<SaveHealth>().ToTell.Connect(playing, [] { TellOfSaveFile(); });
+  // Not while the game ends: its services are going, and no popup would be seen. A telling that fails must not
+  // fail the save that raised it.
+  Singleton<SaveHealth>().ToTell.Connect(playing, [] {
+    if (Engine::Current().IsQuitRequested()) return;
+    try {
+      TellOfSaveFile();
+    } catch (const std::exception& failure) {
+      Log::Warning("The player could not be told of the save file: {}", failure.what());
+    }
+  });
 }
 
 void FailedStartupState::Run() { Succeed(); }
