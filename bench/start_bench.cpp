@@ -57,7 +57,12 @@ void DeepestScript(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(StockOfManyKinds)->Name("Start/StockOfManyKinds")->Arg(200'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RowsOfUnknownKeys)->Name("Start/RowsOfUnknownKeys")->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RowsOfUnknownKeys)
+    ->Name("Start/RowsOfUnknownKeys")
+    ->Arg(100'000)
+    ->Arg(200'000)
+    ->Arg(400'000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(DeepestScript)->Name("Script/Deepest")->Unit(benchmark::kMicrosecond);
 
 }  // namespace kivo

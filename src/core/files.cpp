@@ -63,9 +63,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 void WriteFile(const std::filesystem::path& path, std::string_view content) {
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
-  // Whatever lies under the draft's name is a leftover, and O_EXCL makes sure that a fresh file takes its place.
+  // Whatever lies under the draft's name is a leftover, and O_EXCL makes sure that a fresh file takes its place. A
+  // folder there, which may hold what someone put in it, is moved aside rather than blocking every write.
   const std::string draft = path.string() + ".new";
-  std::remove(draft.c_str());
+  if (std::remove(draft.c_str()) != 0 && (errno == ENOTEMPTY || errno == EEXIST)) {
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+      const std::string aside = fmt::format("{}.leftover-{}", draft, attempt);
+      if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0 || errno != EEXIST) break;
+    }
+  }
   const FileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
   const bool written = file && WriteAll(file.Get(), content) && fsync(file.Get()) == 0;
   if (written && std::rename(draft.c_str(), path.c_str()) == 0) return;

@@ -11,9 +11,13 @@ namespace kivo {
 
 std::string TypeName(const std::type_info& type) {
   if (type == typeid(std::string)) return "string";
+  return ReplaceAll(ReplaceAll(FullTypeName(type), "kivo::", ""), "(anonymous namespace)::", "");
+}
+
+std::string FullTypeName(const std::type_info& type) {
   const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                     std::free);
-  return ReplaceAll(ReplaceAll(name ? name.get() : type.name(), "kivo::", ""), "(anonymous namespace)::", "");
+  return name ? name.get() : type.name();
 }
 
 EnumInfo::EnumInfo(const std::type_info& type, std::initializer_list<Entry> signatures) : type_(type) {

@@ -14,6 +14,8 @@ namespace kivo {
 
 // The name as it stands in the code, without our namespace.
 std::string TypeName(const std::type_info& type);
+// The name with every namespace it is in, ours included ("kivo::UIModule"), for messages about the code itself.
+std::string FullTypeName(const std::type_info& type);
 
 // The enumerators of one scoped enumeration.
 class EnumInfo {

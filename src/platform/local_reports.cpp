@@ -2,6 +2,7 @@
 
 #include "core/app_info.h"
 #include "core/date_time.h"
+#include "core/error.h"
 #include "core/files.h"
 #include "core/singleton.h"
 #include "core/string_utils.h"
@@ -42,7 +43,11 @@ std::vector<Json> LocalReports::Read(std::string_view name) {
 
 void LocalReports::DeleteAll() {
   buffers_.clear();
-  if (!folder_.empty()) fs::remove_all(std::exchange(folder_, {}));
+  if (folder_.empty()) return;
+  const fs::path folder = std::exchange(folder_, {});
+  std::error_code failure;
+  fs::remove_all(folder, failure);
+  if (failure) throw Error("Cannot remove {}: {}", folder.string(), failure.message());
 }
 
 fs::path LocalReports::FileOf(std::string_view name, std::string_view age) const {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/app_info.h"
+#include "core/error.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "core/math.h"
@@ -45,9 +46,11 @@ void Preferences::Set(std::string_view key, Json value) {
 }
 
 void Preferences::DeleteAll() {
+  if (std::error_code failure; !file_.empty() && !std::filesystem::remove(file_, failure) && failure) {
+    throw Error("Cannot remove {}: {}", file_.string(), failure.message());
+  }
   values_ = Json::Object();
   changed_ = false;
-  if (!file_.empty()) std::filesystem::remove(file_);
 }
 
 void Preferences::Save() {

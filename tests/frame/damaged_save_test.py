@@ -26,6 +26,9 @@ CANNOT_SAVE = "cannot save"  # plays until its first save fails, and the file st
 RECOVERS = "recovers"  # logs the one error that it expects, mends the record and plays on
 REPAIRS = "repairs"    # rewrites the file from its records, keeps the damaged one beside it, says so once, plays on
 TOLD_OF_REPAIR = 'expect-popup generic_popup\nexpect-text "has been repaired"\n'
+TOLD = {
+    "an empty file": 'expect-popup generic_popup\nexpect-text "Your saved farm was empty, so a new farm begins."\n',
+}
 
 
 def records(folder):
@@ -62,6 +65,21 @@ def damage_page_of(name):
         data = bytearray((folder / "gameDB").read_bytes())
         data[(page - 1) * size:page * size] = b"\xab" * size
         (folder / "gameDB").write_bytes(bytes(data))
+    return damage
+
+
+def another_programs_file(folder):
+    (folder / "gameDB").unlink()
+    with sqlite3.connect(folder / "gameDB") as database:
+        database.execute("CREATE TABLE Songs (Title, Artist)")
+        database.execute("INSERT INTO Songs VALUES ('a', 'b')")
+    database.close()
+
+
+def both(*damages):
+    def damage(folder):
+        for each in damages:
+            each(folder)
     return damage
 
 
@@ -187,6 +205,10 @@ CASES = [
     ("a damaged page that only the index uses", damage_page_of("sqlite_autoindex_DatabaseItem_1"), REPAIRS, None),
     ("a table without the date", drop_date_column, REPAIRS, None),
     ("a damaged page of the table", damage_page_of("DatabaseItem"), REFUSES, "gameDB"),
+    ("another program's SQLite file", another_programs_file, REFUSES, "is not a save of this game"),
+    ("a damaged index and a record that is not JSON",
+     both(lambda f: rewrite(f, "meta_data", lambda r: '{"currencies": ['), damage_page_of("sqlite_autoindex_DatabaseItem_1")),
+     REFUSES, "meta_data"),
     ("preferences that are a named pipe", named_pipe("preferences.json"), PLAYS, None),
     ("a read-only folder", None, REFUSES, "cannot be written to"),
     ("a full disk", None, CANNOT_SAVE, "The save file"),
@@ -236,7 +258,7 @@ def check(drive, base, name, damage, outcome, named):
         try:
             result = play(drive, folder, limit_file_size=name == "a full disk",
                           expected_error=named if outcome == RECOVERS else None,
-                          first=TOLD_OF_REPAIR if outcome == REPAIRS else "")
+                          first=TOLD_OF_REPAIR if outcome == REPAIRS else TOLD.get(name, ""))
         finally:
             if read_only:
                 undo_read_only(folder)
@@ -260,6 +282,7 @@ def check(drive, base, name, damage, outcome, named):
             return
         assert result.returncode == 1 and errors and all(named in error for error in errors), errors
         if outcome == REFUSES:
+            assert str(folder / "gameDB") in errors[0], f"the error names no file: {errors[0]}"
             assert len(errors) == 1 and "could not start" in errors[0], errors
             assert (folder / "gameDB").read_bytes() == before, "a save that could not be read was overwritten"
         else:
@@ -288,6 +311,32 @@ class Skip(Exception):
     pass
 
 
+def long_path(drive, base):
+    """Longer than SQLite's own limit of 512 bytes, but not the system's."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = Path(scratch)
+        while len(str(folder / "gameDB")) <= 600:
+            folder = folder / ("f" * 100)
+        shutil.copytree(base, folder)
+        short = Path(scratch) / "short"  # Python's SQLite cannot open the long path
+
+        def read():
+            shutil.rmtree(short, ignore_errors=True)
+            short.mkdir()
+            shutil.copy(folder / "gameDB", short / "gameDB")
+            return records(short)["meta_data"]
+
+        before = read()
+        script = Path(scratch) / "gold.play"
+        script.write_text("start\nconsole add_currency gold 1000\nplay 5\n")
+        for run in range(2):
+            result = subprocess.run([drive, "--data-dir", folder, script], capture_output=True, text=True,
+                                    timeout=SECONDS_BEFORE_HANG)
+            assert result.returncode == 0, result.stderr[-2000:]
+        gold = lambda record: of(record, "currencies", "gold")["Currency"]["amount"]
+        assert gold(read()) >= gold(before) + 2000, (gold(read()), gold(before))
+
+
 def main(drive, *chosen):
     with tempfile.TemporaryDirectory() as scratch:
         base = Path(scratch) / "base"
@@ -295,6 +344,13 @@ def main(drive, *chosen):
         (Path(scratch) / "make.play").write_text(MAKE_SAVE)
         subprocess.run([drive, "--data-dir", base, Path(scratch) / "make.play"], check=True, capture_output=True)
         failures = []
+        if not chosen or "a data folder of a long path" in chosen:
+            try:
+                long_path(drive, base)
+                print("a data folder of a long path: plays")
+            except Exception as error:
+                failures.append("a data folder of a long path")
+                print(f"a data folder of a long path: FAILED, {type(error).__name__}: {error}")
         for name, damage, outcome, named in CASES:
             if chosen and name not in chosen:
                 continue

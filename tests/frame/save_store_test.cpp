@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "core/date_time.h"
+#include "core/file_descriptor.h"
 #include "core/files.h"
 #include "core/singleton.h"
 #include "frame/save/core_persistence_service.h"
@@ -19,6 +23,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::ThrowsMessage;
+
+constexpr const char* kTable =
+    R"(create table "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))";
+constexpr const char* kAutoIndex = "sqlite_autoindex_DatabaseItem_1";
+constexpr const char* kKeptName = R"(gameDB\.damaged-[0-9]{8}T[0-9]{6}Z)";
 
 class SaveStoreTest : public testing::Test {
  protected:
@@ -72,13 +81,62 @@ class SaveStoreTest : public testing::Test {
     WriteFile(File(), bytes);
   }
 
+  // In place, as a disk or a stray write would, and with the file's change counter moved on, so that a connection
+  // that has it open reads it again.
+  void FlipBit(int64_t bit) const {
+    const FileDescriptor file(open(File().c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_TRUE(file);
+    const auto change = [&](off_t at, auto&& how) {
+      unsigned char byte = 0;
+      ASSERT_EQ(pread(file.Get(), &byte, 1, at), 1);
+      byte = how(byte);
+      ASSERT_EQ(pwrite(file.Get(), &byte, 1, at), 1);
+    };
+    change(bit / 8, [&](unsigned char byte) { return static_cast<unsigned char>(byte ^ (1 << (bit % 8))); });
+    change(27, [](unsigned char byte) { return static_cast<unsigned char>(byte + 1); });
+  }
+
+  int64_t FirstByteOfPage(const char* name) const {
+    SqliteDatabase database(File());
+    const int page =
+        std::stoi(database.Execute("select rootpage from sqlite_master where name = ?", {name}).at(0).at(0));
+    return static_cast<int64_t>(page - 1) * std::stoi(database.Execute("pragma page_size").at(0).at(0));
+  }
+
+  // What SQLite says of the file, or the error that it meets.
+  std::string Check(const char* pragma) const {
+    try {
+      return SqliteDatabase(File()).Execute(pragma).at(0).at(0);
+    } catch (const SqliteError& error) {
+      return error.what();
+    }
+  }
+
+  // A bit of the key's index whose flip SQLite's quick check does not see, but the whole check does.
+  int64_t UnseenFlipOfTheIndex() const {
+    const std::string sound = ReadFile(File()).value();
+    // From the end of the page, where its cells lie, since a flip of its header is seen by the quick check too.
+    const int64_t start = FirstByteOfPage(kAutoIndex) * 8;
+    const int64_t pageBits = std::stoll(Check("pragma page_size")) * 8;
+    for (int64_t bit = start + pageBits - 1; bit >= start; --bit) {
+      FlipBit(bit);
+      const bool unseen = Check("pragma quick_check") == "ok" && Check("pragma integrity_check") != "ok";
+      WriteFile(File(), sound);
+      if (unseen) return bit;
+    }
+    ADD_FAILURE() << "no flip of the index passes the quick check";
+    return 0;
+  }
+
+  static std::vector<SaveHealth::Telling> Tellings() {
+    std::vector<SaveHealth::Telling> tellings;
+    for (const SaveHealth::Told& told : Singleton<SaveHealth>().TakeTellings()) tellings.push_back(told.telling);
+    return tellings;
+  }
+
   AppScope app_;
   TemporaryFolder folder_;
 };
-
-constexpr const char* kTable =
-    R"(create table "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))";
-constexpr const char* kAutoIndex = "sqlite_autoindex_DatabaseItem_1";
 
 // Each of these opened before, and then failed at every save.
 TEST_F(SaveStoreTest, AFileThatCannotTakeASaveIsRewrittenFromItsRecordsAndTheDamagedOneKept) {
@@ -105,9 +163,214 @@ TEST_F(SaveStoreTest, AFileThatCannotTakeASaveIsRewrittenFromItsRecordsAndTheDam
     EXPECT_THAT(SqliteDatabase(File()).Execute("pragma quick_check"), ElementsAre(ElementsAre("ok")));
 
     const std::vector<std::string> others = Others();
-    ASSERT_THAT(others, ElementsAre(MatchesRegex(R"(gameDB\.damaged-[0-9]{8}T[0-9]{6}Z)")));
+    ASSERT_THAT(others, ElementsAre(MatchesRegex(kKeptName)));
     EXPECT_EQ(ReadFile(folder_.Path() / others[0]), damagedBytes);
   }
+}
+
+// The quick check passes over such a flip; every save that wrote the row whose index entry it broke then failed, at
+// this start and every later one.
+TEST_F(SaveStoreTest, AnIndexThatNoLongerMatchesItsTableIsFoundAtTheStartAndRepaired) {
+  WriteSave(kTable);
+  FlipBit(UnseenFlipOfTheIndex());
+  const std::string damagedBytes = ReadFile(File()).value();
+  {
+    const DatabaseService refused = Open();
+    EXPECT_EQ(refused.Get<Json>("meta_data"), Json::Parse(R"({"a":1})"));
+  }
+  EXPECT_EQ(ReadFile(File()), damagedBytes) << "a start that writes nothing, such as one refused, changes nothing";
+  EXPECT_THAT(Others(), testing::IsEmpty());
+
+  DatabaseService store = Open();
+  EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired());
+  for (const char* key : {"meta_data", "tutorial", "core_persistence"}) store.Set(key, 7, true);
+  EXPECT_EQ(Check("pragma integrity_check"), "ok");
+  DatabaseService again = Open();
+  EXPECT_FALSE(Singleton<SaveHealth>().TakeRepaired());
+  EXPECT_EQ(again.Get("meta_data", 0) + again.Get("tutorial", 0) + again.Get("core_persistence", 0), 21);
+  const std::vector<std::string> others = Others();
+  ASSERT_THAT(others, ElementsAre(MatchesRegex(kKeptName)));
+  EXPECT_EQ(ReadFile(folder_.Path() / others[0]), damagedBytes);
+}
+
+// Damage that comes while the game plays: every record is in memory, so the new file holds them all.
+TEST_F(SaveStoreTest, AFileFoundDamagedAtASaveIsWrittenAnewFromMemoryAndTheDamagedOneKept) {
+  WriteSave(kTable);
+  DatabaseService store = Open();
+  store.Set("meta_data", 1, true);
+  const int64_t index = FirstByteOfPage(kAutoIndex);
+  for (int64_t byte = index; byte < index + 64; ++byte) FlipBit(byte * 8 + 3);  // its header and first cells
+  const std::string damagedBytes = ReadFile(File()).value();
+  ASSERT_NE(Check("pragma integrity_check"), "ok");
+
+  store.Set("meta_data", 2, true);
+  EXPECT_EQ(Singleton<SaveHealth>().Failure(), "");
+  EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired()) << "the player is told";
+  EXPECT_EQ(Check("pragma integrity_check"), "ok");
+  store.Set("tutorial", 3, true);
+  EXPECT_FALSE(Singleton<SaveHealth>().TakeRepaired()) << "once";
+
+  DatabaseService again = Open();
+  EXPECT_EQ(again.Get("meta_data", 0), 2);
+  EXPECT_EQ(again.Get("tutorial", 0), 3);
+  EXPECT_EQ(again.Get<Json>("core_persistence"), Json::Parse(R"({"a":1})"));
+  const std::vector<std::string> others = Others();
+  ASSERT_THAT(others, ElementsAre(MatchesRegex(kKeptName)));
+  EXPECT_EQ(ReadFile(folder_.Path() / others[0]), damagedBytes);
+}
+
+TEST_F(SaveStoreTest, ARecordReadOtherwiseKeepsTheFileAsItWasBeforeAnythingIsWrittenOverIt) {
+  WriteSave(kTable);
+  const std::string original = ReadFile(File()).value();
+  {
+    DatabaseService store = Open();
+    store.Set("tutorial", 1, true);
+    EXPECT_THAT(Others(), testing::IsEmpty()) << "a save that the game wrote itself keeps no copy";
+  }
+  const std::string saved = ReadFile(File()).value();
+  DatabaseService store = Open();
+  EXPECT_THAT(Tellings(), testing::IsEmpty());
+  Singleton<SaveHealth>().NoteAltered("meta_data", "an unknown component");
+  EXPECT_TRUE(Singleton<SaveHealth>().Altered());
+  Singleton<SaveHealth>().NoteAltered("meta_data", "another");
+  store.Set("meta_data", 2, true);
+  store.Remove("tutorial");
+  store.Set("meta_data", 3, true);
+
+  const std::vector<std::string> others = Others();
+  ASSERT_THAT(others, ElementsAre(MatchesRegex(R"(gameDB\.original-[0-9]{8}T[0-9]{6}Z)")));
+  EXPECT_EQ(ReadFile(folder_.Path() / others[0]), saved);
+  EXPECT_NE(saved, original);
+  EXPECT_THAT(Tellings(), ElementsAre(SaveHealth::Telling::kKept)) << "once";
+  EXPECT_EQ(Singleton<SaveHealth>().Kept(), folder_.Path() / others[0]);
+  EXPECT_EQ(Open().Get("meta_data", 0), 3);
+}
+
+TEST_F(SaveStoreTest, AnEmptyFileIsToldOfAndANewFarmBegins) {
+  DatabaseService first = Open();
+  EXPECT_THAT(Tellings(), testing::IsEmpty()) << "a first start";
+  first.Set("meta_data", 1, true);
+  EXPECT_THAT(Others(), testing::IsEmpty()) << "no draft is left";
+
+  for (const bool tables : {false, true}) {
+    SCOPED_TRACE(tables ? "an SQLite file without tables" : "an empty file");
+    EmptyFolder();
+    WriteFile(File(), "");
+    if (tables) SqliteDatabase(File()).Execute("pragma user_version = 3");
+    DatabaseService store = Open();
+    EXPECT_THAT(Tellings(), ElementsAre(SaveHealth::Telling::kEmpty));
+    EXPECT_FALSE(store.Has("meta_data"));
+    store.Set("meta_data", 2, true);
+    EXPECT_EQ(Open().Get("meta_data", 0), 2);
+    EXPECT_THAT(Tellings(), testing::IsEmpty()) << "the next start";
+  }
+}
+
+// A data folder that is another program's.
+TEST_F(SaveStoreTest, AnSqliteFileOfAnotherProgramIsRefusedAndLeftAsItWas) {
+  {
+    SqliteDatabase other(File());
+    other.Execute("create table Songs (Title, Artist)");
+    other.Execute("insert into Songs values ('a', 'b')");
+  }
+  const std::string before = ReadFile(File()).value();
+  EXPECT_THAT([&] { Open(); },
+              ThrowsMessage<Error>(AllOf(HasSubstr(File().string()), HasSubstr("not a save"), HasSubstr("Songs"))));
+  EXPECT_EQ(ReadFile(File()), before);
+  EXPECT_THAT(Others(), testing::IsEmpty());
+}
+
+TEST_F(SaveStoreTest, AKeptCopyTakesAFreeNameAndLeftoversDoNotBlockTheRepair) {
+  WriteSave(kTable, kAutoIndex);
+  // Names taken by copies kept before, and a draft left as a folder, with something in it.
+  std::vector<std::string> taken;
+  for (int second = 0; second < 3; ++second) {
+    const CivilTime t = DateTime::UtcNow().AddSeconds(second).Civil();
+    taken.push_back(fmt::format("gameDB.damaged-{:04}{:02}{:02}T{:02}{:02}{:02}Z", t.year, t.month, t.day, t.hour,
+                                t.minute, t.second));
+    WriteFile(folder_.Path() / taken.back(), "earlier");
+  }
+  fs::create_directories(folder_.Path() / "gameDB.repaired" / "inside");
+  WriteFile(folder_.Path() / "gameDB.repaired-journal", "left");
+  const std::string damagedBytes = ReadFile(File()).value();
+
+  DatabaseService store = Open();
+  EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired());
+  store.Set("meta_data", 2, true);
+  for (const std::string& name : taken) EXPECT_EQ(ReadFile(folder_.Path() / name), "earlier") << name;
+  std::vector<std::string> kept;
+  std::vector<std::string> aside;
+  for (const std::string& name : Others()) {
+    if (std::ranges::find(taken, name) != taken.end()) continue;
+    (name.starts_with("gameDB.damaged-") ? kept : aside).push_back(name);
+  }
+  ASSERT_THAT(kept, ElementsAre(MatchesRegex(R"(gameDB\.damaged-[0-9]{8}T[0-9]{6}Z(-[0-9]+)?)")));
+  EXPECT_EQ(ReadFile(folder_.Path() / kept[0]), damagedBytes);
+  ASSERT_THAT(aside, ElementsAre(MatchesRegex(R"(gameDB\.repaired\.leftover-.*)")));
+  EXPECT_TRUE(fs::is_directory(folder_.Path() / aside[0] / "inside"));
+}
+
+// A repair cut short between its link and its rename leaves the damaged file under both names; the next one keeps it
+// under the one it has.
+TEST_F(SaveStoreTest, ARepairCutShortIsDoneAgainWithoutASecondCopy) {
+  WriteSave(kTable, kAutoIndex);
+  const fs::path earlier = folder_.Path() / "gameDB.damaged-20260101T000000Z";
+  fs::create_hard_link(File(), earlier);
+  WriteFile(folder_.Path() / "gameDB.repaired", "half");
+  const std::string damagedBytes = ReadFile(File()).value();
+
+  Open().Set("meta_data", 2, true);
+  EXPECT_EQ(Open().Get("meta_data", 0), 2);
+  EXPECT_THAT(Others(), ElementsAre("gameDB.damaged-20260101T000000Z"));
+  EXPECT_EQ(ReadFile(earlier), damagedBytes);
+}
+
+// SQLite's own limit is 512 bytes, its journal's name included; Linux allows 4,095.
+TEST_F(SaveStoreTest, AFolderOfALongPathWorks) {
+  fs::path folder = folder_.Path();
+  while (folder.string().size() < 3000) folder /= std::string(200, 'f');
+  fs::create_directories(folder);
+  {
+    DatabaseService store(folder);
+    store.Set("meta_data", 4, true);
+    store.Set("tutorial", 5, true);
+  }
+  EXPECT_EQ(DatabaseService(folder).Get("meta_data", 0), 4);
+  // And its repair, whose drafts are longer still.
+  {
+    SqliteDatabase database(folder / "gameDB");
+    database.Execute(R"(alter table "DatabaseItem" drop column "Date")");
+  }
+  DatabaseService repaired(folder);
+  EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired());
+  EXPECT_EQ(repaired.Get("tutorial", 0), 5);
+  repaired.Set("tutorial", 6, true);
+  Singleton<SaveHealth>().NoteAltered("tutorial", "a test");
+  EXPECT_EQ(DatabaseService(folder).Get("tutorial", 0), 6);
+}
+
+TEST_F(SaveStoreTest, ASaveFileThatCannotBeWrittenInAWritableFolderIsNamed) {
+  DatabaseService store = Open();
+  store.Set("meta_data", 1, true);
+  // Replaced under the game, as a restore of a backup would.
+  {
+    SqliteDatabase other(folder_.Path() / "other");
+    SaveFile::CreateTable(other);
+  }
+  fs::rename(folder_.Path() / "other", File());
+  EXPECT_THROW(store.Set("meta_data", 2, true), Error);
+  EXPECT_EQ(Singleton<SaveHealth>().Failure(),
+            fmt::format("the file {} was replaced while the game ran", File().string()));
+  store.Set("meta_data", 3, true);
+  EXPECT_EQ(Singleton<SaveHealth>().Failure(), "") << "written into the new file";
+  EXPECT_EQ(Open().Get("meta_data", 0), 3);
+
+  if (geteuid() != 0 || system(fmt::format("chattr +i '{}' 2>/dev/null", File().string()).c_str()) != 0) {
+    GTEST_SKIP() << "only root can make a file immutable, on a file system that can";
+  }
+  EXPECT_THROW(store.Set("meta_data", 4, true), Error);
+  EXPECT_EQ(system(fmt::format("chattr -i '{}'", File().string()).c_str()), 0);
+  EXPECT_EQ(Singleton<SaveHealth>().Failure(), fmt::format("the file {} can't be written", File().string()));
 }
 
 TEST_F(SaveStoreTest, MoreColumnsThanOursAreFine) {

@@ -9,6 +9,7 @@
 #include "drive/sight.h"
 #include "engine/input/raycast.h"
 #include "engine/object/object.h"
+#include "frame/save/save_health.h"
 #include "frame/save/sqlite_database.h"
 
 namespace kivo {
@@ -140,6 +141,54 @@ TEST_F(UnsavedFarmTest, AFolderRemoved) {
     fs::remove(folder_);
     fs::create_directories(folder_);
   });
+}
+
+// The console's reset_game and the privacy screen's "Erase my data" alike.
+TEST_F(UnsavedFarmTest, AResetInAReadOnlyFolderLeavesTheFarmAsItWasAndSaysWhy) {
+  if (!IsRoot()) GTEST_SKIP() << "only root can mount a folder read-only, and permissions do not bind root";
+  Play();
+  game_->Console("add_currency gold 77");
+  SavePoint();
+  saved_ = Records();
+  const std::vector<fs::path> before{fs::directory_iterator(folder_), fs::directory_iterator()};
+  std::unique_ptr<Mount> readOnly = Mount::ReadOnly(folder_);
+  ASSERT_TRUE(readOnly) << "a read-only bind mount failed";
+
+  game_->AllowError("was not erased");
+  game_->Console("reset_game");
+  game_->Frames(60);
+  ASSERT_FALSE(game_->GetEngine().IsQuitRequested()) << "the game goes on";
+  EXPECT_EQ(game_->TopPopup(), "generic_popup");
+  EXPECT_TRUE(game_->ShowsText("Your farm can't be erased: its folder is read-only."));
+  EXPECT_EQ((std::vector<fs::path>{fs::directory_iterator(folder_), fs::directory_iterator()}), before);
+
+  readOnly.reset();
+  EXPECT_TRUE(Records() == saved_) << "the farm is as it was";
+  game_->Console("reset_game");
+  EXPECT_TRUE(game_->GetEngine().IsQuitRequested());
+  game_->Quit();
+  EXPECT_THAT(Records(), testing::IsEmpty());
+}
+
+// Loading may read a record otherwise than it was saved after the start, as at a change of world: the player is
+// told then, and the file as it was is beside the one that the game writes.
+TEST_F(UnsavedFarmTest, ARecordReadOtherwiseWhilePlayingIsToldOfAndTheFileKept) {
+  Play();
+  const std::string before = ReadFile(folder_ / "gameDB").value();
+  Singleton<SaveHealth>().NoteAltered("meta_data", "a test");
+  game_->Frames(60);
+  EXPECT_EQ(game_->TopPopup(), "generic_popup");
+  EXPECT_TRUE(game_->ShowsText("could not be read as it was saved"));
+  game_->Console("add_currency gold 5");
+  SavePoint();
+  game_->Quit();
+  std::vector<fs::path> kept;
+  for (const fs::path& file : fs::directory_iterator(folder_)) {
+    if (file.filename().string().starts_with("gameDB.original-")) kept.push_back(file);
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ReadFile(kept[0]), before);
+  EXPECT_NE(ReadFile(folder_ / "gameDB"), before);
 }
 
 }  // namespace

@@ -17,7 +17,11 @@ class VfxTest : public AppServicesTest {
     Start();
     WriteAsset("Delayed.json", R"({"VFXView": {"delay": 0.5},
         "Animator": {"initial": "Grow", "states": {"Grow": {"tracks": {"scale": [[0, 1], [2, 3]]}}}}})");
-    WriteAsset("Burst.json", R"({"VFXView": {}, "ParticleSystem": {"burst": 3, "lifetime": [0.5, 1.5]}})");
+    // Particles that outlive the system's duration, and a burst that dies long before it.
+    WriteAsset("Rate.json",
+               R"({"VFXView": {"delay": 0.5}, "ParticleSystem": {"duration": 2, "rate": 20, "lifetime": 0.6}})");
+    WriteAsset("Burst.json",
+               R"({"VFXView": {"delay": 0.5}, "ParticleSystem": {"duration": 2, "burst": 3, "lifetime": [0.3, 0.5]}})");
     WriteAsset("Endless.json", R"({"VFXView": {}, "ParticleSystem": {"loop": true}})");
   }
 
@@ -38,13 +42,21 @@ TEST_F(VfxTest, AnEffectAppearsAfterItsDelayAndIsReusedAfterItsClip) {
   EXPECT_EQ(parent_.Children().size(), 1u);
 }
 
-TEST_F(VfxTest, ABurstLastsAsLongAsItsParticlesAndALoopUntilItIsCancelled) {
+TEST_F(VfxTest, AParticleEffectLastsItsSystemsDurationFromItsAppearanceWhateverItsParticlesDo) {
+  for (const char* const path : {"Rate", "Burst"}) {
+    SCOPED_TRACE(path);
+    PlayEffect(path);
+    Object& effect = *parent_.Children().back();
+    for (const auto& [seconds, shown] : {std::pair{0.4f, false}, {0.2f, true}, {1.8f, true}, {0.2f, false}}) {
+      Play(seconds);
+      EXPECT_EQ(effect.IsActive(), shown);
+    }
+  }
+}
+
+TEST_F(VfxTest, ALoopLastsUntilItIsCancelled) {
   const int endless = PlayEffect("Endless");
-  PlayEffect("Burst");
-  Play(1.4f);
-  EXPECT_TRUE(parent_.Child(1).IsActive());
   Play(5);
-  EXPECT_FALSE(parent_.Child(1).IsActive());
   EXPECT_TRUE(IsShown());
   vfx_.Cancel(endless);
   EXPECT_FALSE(IsShown());

@@ -66,6 +66,14 @@ class FramesTest : public EngineTest {
   std::vector<std::string> events;
 };
 
+TEST_F(FramesTest, AModuleIsFoundOnlyUnderItsOwnClassAndAMissingOneIsNamedInFull) {
+  EXPECT_TRUE(UIManager::GetModule<UIControlModule>());
+  EXPECT_FALSE(UIManager::GetModule<UIModule>());
+  EXPECT_FALSE(UIManager::GetModule<UIPopupQueueModule>());
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Module 'kivo::UIModule' not found", "Module 'kivo::UIPopupQueueModule' not found"));
+}
+
 TEST_F(FramesTest, APopupComesAndGoesInRealTimeAndTakesNoTouchesMeanwhile) {
   Time::SetScale(0);
   a.Show([](GenericPopupProperties& p) { p.title = "Hello"; });

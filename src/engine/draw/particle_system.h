@@ -28,8 +28,7 @@ class ParticleSystem final : public Visual {
   bool IsAlive() const { return playing_ || !particles_.empty(); }
 
   bool Loops() const { return loop_; }
-  // Seconds from Play until the last particle of one round has surely died.
-  float Length() const { return delay_ + (rate_ > 0 || ratePerUnit_ > 0 ? duration_ : 0) + lifetime_.max; }
+  float Duration() const { return duration_; }  // of one round of emission, after the delay
 
   Vec2 ShapeSize() const { return shapeSize_; }
   void SetShapeSize(Vec2 size) { shapeSize_ = size; }

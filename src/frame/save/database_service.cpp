@@ -1,6 +1,10 @@
 #include "frame/save/database_service.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 #include "core/singleton.h"
 #include "frame/save/save_file.h"
@@ -15,37 +19,100 @@ std::string LocalTimeText() {
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
-SqliteDatabase OpenAndRepair(const std::filesystem::path& file) {
+SaveFile::Opened OpenAndTell(const std::filesystem::path& file) {
+  SaveHealth& health = Singleton<SaveHealth>();
+  health.SetFile(file);
+  health.SetKept({}, false);
   SaveFile::Opened opened = SaveFile::Open(file);
-  if (opened.damaged) Singleton<SaveHealth>().SetRepaired();
-  return std::move(opened.database);
+  if (!opened.damage.empty()) health.SetRepaired();  // before the first save, which repairs it
+  if (opened.wasEmpty) health.Tell(SaveHealth::Telling::kEmpty);
+  return opened;
 }
 
+bool IsDamage(const SqliteError& failure) {
+  return failure.Code() == SQLITE_CORRUPT || failure.Code() == SQLITE_NOTADB;
+}
+
+}  // namespace
+
 // In the player's words, for the notice that stays until a save succeeds.
-std::string WhyNotSaved(const std::exception& failure, const std::filesystem::path& folder) {
+std::string SaveHealth::WhyNotWritten(const std::exception& failure) const {
+  const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
   if (std::error_code ignored; !std::filesystem::is_directory(folder, ignored)) return "its folder is gone";
   const auto* sqlite = dynamic_cast<const SqliteError*>(&failure);
-  switch (sqlite ? sqlite->Code() : SQLITE_ERROR) {
+  if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {  // such as keeping a copy
+    switch (system->code().value()) {
+      case ENOSPC:
+      case EDQUOT: return "the disk is full";
+      case EROFS:
+      case EACCES:
+      case EPERM:
+        return access(folder.c_str(), W_OK) != 0 ? "its folder is read-only"
+                                                 : fmt::format("the file {} can't be written", file_.string());
+      case EIO: return "the disk reports an error";
+      default: return "the save file cannot be written";
+    }
+  }
+  const int code = sqlite ? sqlite->Code() : SQLITE_ERROR;
+  switch (code) {
     case SQLITE_FULL: return "the disk is full";
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
-    case SQLITE_AUTH: return "its folder is read-only";
-    case SQLITE_IOERR: return "the disk reports an error";
+    case SQLITE_AUTH:
+    case SQLITE_IOERR:
+      // The folder may well take files, and the save file itself be what refuses: made unchangeable, or replaced
+      // by another file while the game ran.
+      if (access(folder.c_str(), W_OK) != 0) return "its folder is read-only";
+      if (sqlite->ExtendedCode() == SQLITE_READONLY_DBMOVED) {
+        return fmt::format("the file {} was replaced while the game ran", file_.string());
+      }
+      if (code != SQLITE_IOERR || (access(file_.c_str(), F_OK) == 0 && access(file_.c_str(), W_OK) != 0)) {
+        return fmt::format("the file {} can't be written", file_.string());
+      }
+      return "the disk reports an error";
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: return "the save file is damaged";
     default: return "the save file cannot be written";
   }
 }
 
-}  // namespace
+std::string SaveHealth::DescribeFile() const {
+  if (file_.empty()) return {};
+  if (kept_.empty()) return fmt::format("The save file is {}.", file_.string());
+  if (keptDamaged_) {
+    return fmt::format("The save file is {}, rewritten from the damaged one, which is kept as {}.", file_.string(),
+                       kept_.string());
+  }
+  return fmt::format("The save file is {}; a copy of it as it was at this start is kept as {}.", file_.string(),
+                     kept_.string());
+}
 
 DatabaseService::DatabaseService(const std::filesystem::path& folder)
-    : file_(folder / kFileName), connection_(OpenAndRepair(file_)) {
-  for (SqliteDatabase::Row& row : connection_.Execute(R"(select "Key", "Data", "Date" from "DatabaseItem")")) {
+    : DatabaseService(folder / kFileName, OpenAndTell(folder / kFileName)) {}
+
+DatabaseService::DatabaseService(std::filesystem::path file, SaveFile::Opened opened)
+    : file_(std::move(file)), connection_(std::move(opened.database)), damage_(std::move(opened.damage)) {
+  // The repair keeps the damaged file as it was.
+  originalKept_ = toldOfRepair_ = !damage_.empty();
+  std::vector<SqliteDatabase::Row> rows =
+      damage_.empty() ? connection_.Execute(R"(select "Key", "Data", "Date" from "DatabaseItem")")
+                      : std::move(opened.records);
+  for (SqliteDatabase::Row& row : rows) {
     if (Dbg::IsLoggable()) Dbg::Log(fmt::format("registered =>{} {}", row[0], row[1]));
     dbDict_.Set(std::move(row[0]), {std::move(row[1]), std::move(row[2]), true});
   }
+  // At once, while the file holds every record as it was saved. Should it fail, the next write tries again first.
+  Singleton<SaveHealth>().AlteredNoted.Connect(*this, [this] {
+    if (originalKept_) return;
+    copyNeeded_ = true;
+    try {
+      KeepOriginalIfAltered();
+    } catch (const std::exception& failure) {
+      Log::Warning("The save file could not be kept as it was, and will not be written until it is: {}",
+                   failure.what());
+    }
+  });
 }
 
 void DatabaseService::OnInit() {
@@ -65,19 +132,55 @@ void DatabaseService::SetText(const std::string& key, std::string text, bool flu
 
 void DatabaseService::Remove(const std::string& key) {
   if (!dbDict_.Contains(key)) return;
+  RepairIfDamaged();
+  KeepOriginalIfAltered();
   connection_.Execute(R"(delete from "DatabaseItem" where "Key" = ?)", {key});
   dbDict_.Erase(key);
 }
 
 void DatabaseService::RemoveAll() {
-  connection_.Transaction([this] {
-    connection_.Execute(R"(drop table if exists "DatabaseItem")");
-    SaveFile::CreateTable(connection_);
-  });
-  dbDict_.clear();
+  if (damage_.empty()) {
+    connection_.Transaction([this] {
+      connection_.Execute(R"(drop table if exists "DatabaseItem")");
+      SaveFile::CreateTable(connection_);
+    });
+    dbDict_.clear();
+  } else {
+    auto kept = std::move(dbDict_);
+    dbDict_.clear();
+    try {
+      RepairIfDamaged();
+    } catch (...) {
+      dbDict_ = std::move(kept);
+      throw;
+    }
+  }
+  // The copies that the game kept of the farm go with it.
+  std::error_code failure;
+  const std::filesystem::path folder = file_.parent_path();
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, failure)) {
+    const std::string name = entry.path().filename().string();
+    for (const std::string_view kind : {SaveFile::kDamaged, SaveFile::kOriginal}) {
+      if (!name.starts_with(fmt::format("{}.{}-", kFileName, kind))) continue;
+      if (std::error_code left; !std::filesystem::remove(entry.path(), left) && left) {
+        Log::Warning("The copy {} of the farm could not be erased: {}", entry.path().string(), left.message());
+      }
+    }
+  }
 }
 
 void DatabaseService::Flush() {
+  try {
+    WriteOrRepair();
+  } catch (const std::exception& failure) {
+    reopen_ = true;
+    Singleton<SaveHealth>().SetFailure(Singleton<SaveHealth>().WhyNotWritten(failure));
+    throw;
+  }
+  Singleton<SaveHealth>().SetFailure({});
+}
+
+void DatabaseService::WriteOrRepair() {
   try {
     const bool reopened = reopen_;
     if (reopen_) {
@@ -85,13 +188,49 @@ void DatabaseService::Flush() {
       SaveFile::CreateTable(connection_);
       reopen_ = false;
     }
+    if (!damage_.empty()) return RepairIfDamaged();
+    KeepOriginalIfAltered();
     Write(reopened);
-  } catch (const std::exception& failure) {
-    reopen_ = true;
-    Singleton<SaveHealth>().SetFailure(WhyNotSaved(failure, file_.parent_path()));
-    throw;
+  } catch (const SqliteError& failure) {
+    if (!IsDamage(failure)) throw;
+    try {
+      Repair(failure.what());
+    } catch (const std::exception& repair) {
+      Log::Warning("{}", repair.what());
+      throw failure;
+    }
   }
-  Singleton<SaveHealth>().SetFailure({});
+}
+
+void DatabaseService::RepairIfDamaged() {
+  if (damage_.empty()) return;
+  Repair(damage_);
+  damage_.clear();
+}
+
+// Every record is in memory, so the new file holds all that a save that succeeded would have written.
+void DatabaseService::Repair(std::string damage) {
+  std::vector<SqliteDatabase::Row> records;
+  records.reserve(dbDict_.size());
+  for (const auto& [key, item] : dbDict_) records.push_back({key, item.data, item.date});
+  const std::filesystem::path kept = SaveFile::Replace(file_, damage, records);
+  connection_ = SqliteDatabase(file_);
+  for (auto& [key, item] : dbDict_) item.saved = true;
+  copyNeeded_ = false;
+  originalKept_ = true;
+  Singleton<SaveHealth>().SetKept(kept, true);
+  if (!std::exchange(toldOfRepair_, true)) Singleton<SaveHealth>().SetRepaired();
+}
+
+void DatabaseService::KeepOriginalIfAltered() {
+  if (!copyNeeded_ || originalKept_) return;
+  const std::filesystem::path kept = SaveFile::KeepCopy(file_, SaveFile::kOriginal);
+  Log::Warning("The save file {} was kept as it was, as {}, since a record of it was read otherwise", file_.string(),
+               kept.string());
+  copyNeeded_ = false;
+  originalKept_ = true;
+  Singleton<SaveHealth>().SetKept(kept, false);
+  Singleton<SaveHealth>().Tell(SaveHealth::Telling::kKept);
 }
 
 void DatabaseService::Write(bool everyRow) {

@@ -4,9 +4,15 @@
 // whole save; the others it holds already as they are, and a save with many rows costs what changed. When a flush
 // fails it throws, the file keeps the previous save, and the next flush opens the file again, in case it or its folder
 // was replaced, and writes every row. Each flush tells SaveHealth whether saving works.
+//
+// A file that SQLite finds damaged, at the start or at a flush, is written anew from the records in memory before
+// anything else is written; the damaged one is kept beside it (SaveFile). A start that ends refused leaves it as it
+// was. When loading reads a record otherwise than it was saved
+// (SaveHealth::NoteAltered), a copy of the file as it is is kept before anything is written over it.
 #pragma once
 
 #include "frame/save/persistence.h"
+#include "frame/save/save_file.h"
 #include "frame/save/sqlite_database.h"
 #include "frame/services/service.h"
 
@@ -33,12 +39,23 @@ class DatabaseService final : public AbstractService, public IPersistenceService
     bool saved = false;  // whether the open file holds it as it is
   };
 
+  DatabaseService(std::filesystem::path file, SaveFile::Opened opened);
+
   void Flush();
+  void WriteOrRepair();
   void Write(bool everyRow);
+  void Repair(std::string damage);
+  void RepairIfDamaged();
+  // Before anything is written: keeps the file as it is when loading read a record otherwise.
+  void KeepOriginalIfAltered();
 
   std::filesystem::path file_;
   SqliteDatabase connection_;
-  bool reopen_ = false;  // after a failed flush
+  bool reopen_ = false;        // after a failed flush
+  bool copyNeeded_ = false;    // loading read a record otherwise than the file holds it
+  bool originalKept_ = false;  // a copy of the file as it was at the start is beside it
+  bool toldOfRepair_ = false;
+  std::string damage_;  // found at the start, and not yet repaired
   OrderedMap<std::string, DatabaseItem> dbDict_;
 };
 

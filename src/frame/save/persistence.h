@@ -9,10 +9,20 @@
 
 namespace kivo {
 
+// A saved record that cannot be read. A start that it refuses names the save file too.
+class SavedRecordError final : public Error {
+ public:
+  using Error::Error;
+};
+
 // Calls `read`, and names the record in any error.
 template <class Function>
 decltype(auto) WithinRecord(std::string_view key, Function&& read) {
-  return Within(fmt::format("The saved record '{}' cannot be read", key), read);
+  try {
+    return read();
+  } catch (const std::exception& error) {
+    throw SavedRecordError("The saved record '{}' cannot be read: {}", key, error.what());
+  }
 }
 
 // A text that is empty or "null" gives an empty T. One that does not parse throws, naming the key.

@@ -1,10 +1,19 @@
 #include "frame/save/save_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
 
 #include "core/date_time.h"
+#include "core/file_descriptor.h"
+#include "core/files.h"
 #include "core/log.h"
 #include "core/string_utils.h"
 
@@ -16,6 +25,9 @@ using Row = SqliteDatabase::Row;
 
 constexpr std::array<std::string_view, 3> kColumns = {"Key", "Data", "Date"};
 
+// Kept copies of one kind and second, before the names are taken up.
+constexpr int kMostNamesTried = 1000;
+
 // What `pragma table_info` says of one column.
 const Row* FindColumn(const std::vector<Row>& columns, std::string_view name) {
   const auto found =
@@ -23,12 +35,32 @@ const Row* FindColumn(const std::vector<Row>& columns, std::string_view name) {
   return found == columns.end() ? nullptr : &*found;
 }
 
-// Empty when the file can take the next save. A table with more columns than these is fine.
-std::string FindDamage(SqliteDatabase& database) {
-  const std::vector<Row> check = database.Execute("pragma quick_check");
+// Empty when the file can take the next save. A table with more columns than these is fine. Throws, naming the file,
+// when it is an SQLite file of another program's, which must not take the game's table.
+std::string FindDamage(SqliteDatabase& database, const fs::path& file, bool& empty) {
+  if (database.Execute("pragma page_count").at(0).at(0) == "0") {
+    empty = true;
+    return {};
+  }
+  // The whole check: the quick one passes over an index that no longer matches its table, and every save that
+  // writes such a row fails.
+  const std::vector<Row> check = database.Execute("pragma integrity_check(1)");
   if (check.size() != 1 || check[0][0] != "ok") return "SQLite finds it damaged: " + check.at(0).at(0);
   const std::vector<Row> columns = database.Execute(R"(pragma table_info("DatabaseItem"))");
-  if (columns.empty()) return {};  // a new file
+  if (columns.empty()) {
+    std::vector<std::string> names;
+    for (Row& row : database.Execute("select name from sqlite_master where name not like 'sqlite^_%' escape '^'")) {
+      names.push_back(std::move(row[0]));
+    }
+    if (names.empty()) {
+      empty = true;
+      return {};
+    }
+    throw Error(
+        "The file {} is not a save of this game: it holds the tables or indexes \"{}\" and no \"DatabaseItem\". It "
+        "was left as it is; is the data folder the right one?",
+        file.string(), Join(names, "\", \""));
+  }
   for (const std::string_view name : kColumns) {
     if (!FindColumn(columns, name)) return fmt::format("its table lacks the column \"{}\"", name);
   }
@@ -37,9 +69,9 @@ std::string FindDamage(SqliteDatabase& database) {
   return {};
 }
 
-std::string DamageOf(SqliteDatabase& database) {
+std::string DamageOf(SqliteDatabase& database, const fs::path& file, bool& empty) {
   try {
-    return FindDamage(database);
+    return FindDamage(database, file, empty);
   } catch (const SqliteError& error) {
     return error.what();
   }
@@ -56,9 +88,71 @@ std::vector<Row> ReadRecords(SqliteDatabase& database) {
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) { return file.string() + std::string(suffix); }
 
+// With the system's code, which says whether the disk is full or the folder read-only.
+[[noreturn]] void FailWith(std::string_view what, const fs::path& path, int cause) {
+  throw std::system_error(cause, std::generic_category(), fmt::format("{} {}", what, path.string()));
+}
+
+// So that a name that a file took, or lost, stays so after a power cut.
+void SyncFolder(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened) fsync(opened.Get());
+}
+
+// Gives `from` the name `to` unless a file has it. False when one has.
+bool MoveIfFree(const fs::path& from, const fs::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  if (errno != EINVAL && errno != ENOSYS) FailWith("Cannot move aside", from, errno);
+  // A file system that cannot refuse to replace: a link can.
+  if (link(from.c_str(), to.c_str()) == 0) {
+    unlink(from.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  FailWith("Cannot move aside", from, errno);
+}
+
+std::string UtcStamp() {
+  const CivilTime now = DateTime::UtcNow().Civil();
+  return fmt::format("{:04}{:02}{:02}T{:02}{:02}{:02}Z", now.year, now.month, now.day, now.hour, now.minute,
+                     now.second);
+}
+
+// gameDB.<kind>-<UTC time>, and for a second one in the same second gameDB.<kind>-<UTC time>-2, and so on.
+template <class TryName>
+fs::path TakeFreeName(const fs::path& file, std::string_view kind, TryName&& tryName) {
+  const std::string stem = fmt::format("{}.{}-{}", file.string(), kind, UtcStamp());
+  for (int attempt = 1; attempt <= kMostNamesTried; ++attempt) {
+    const fs::path name = attempt == 1 ? fs::path(stem) : fs::path(fmt::format("{}-{}", stem, attempt));
+    if (tryName(name)) return name;
+  }
+  throw Error("Cannot keep a copy of {}: the names {}-... are all taken", file.string(), stem);
+}
+
+// A draft that a start which was cut short left, or anything else under its name: a file goes, a folder is moved
+// aside, as it may hold what someone put there.
+void ClearDraft(const fs::path& draft) {
+  for (const char* part : {"", "-journal"}) {
+    const fs::path leftover = WithSuffix(draft, part);
+    std::error_code failure;
+    const fs::file_status status = fs::symlink_status(leftover, failure);
+    if (!fs::exists(status)) continue;
+    if (!fs::is_directory(status)) {
+      if (!fs::remove(leftover, failure) && failure) FailWith("Cannot remove the leftover", leftover, failure.value());
+      continue;
+    }
+    const fs::path aside =
+        TakeFreeName(leftover, "leftover", [&](const fs::path& name) { return MoveIfFree(leftover, name); });
+    Log::Warning("The folder {} stood where the game writes a draft of its save, and was moved to {}",
+                 leftover.string(), aside.string());
+  }
+}
+
 // In one transaction, so a crash leaves no half of it under the file's name.
 void WriteSoundCopy(const fs::path& copy, const std::vector<Row>& records) {
-  for (const char* leftover : {"", "-journal"}) fs::remove(WithSuffix(copy, leftover));
+  ClearDraft(copy);
   SqliteDatabase database(copy);
   database.Transaction([&] {
     CreateTable(database);
@@ -67,17 +161,68 @@ void WriteSoundCopy(const fs::path& copy, const std::vector<Row>& records) {
   });
 }
 
-fs::path DamagedName(const fs::path& file) {
-  const CivilTime now = DateTime::UtcNow().Civil();
-  return WithSuffix(file, fmt::format(".damaged-{:04}{:02}{:02}T{:02}{:02}{:02}Z", now.year, now.month, now.day,
-                                      now.hour, now.minute, now.second));
+// A kept copy of this kind that is the file itself: a repair that was cut short between its link and its rename.
+std::optional<fs::path> KeptAlready(const fs::path& file, std::string_view kind) {
+  const std::string prefix = fmt::format("{}.{}-", file.filename().string(), kind);
+  std::error_code failure;
+  struct stat own {};
+  if (stat(file.c_str(), &own) != 0) return std::nullopt;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), failure)) {
+    if (!entry.path().filename().string().starts_with(prefix)) continue;
+    struct stat other {};
+    if (lstat(entry.path().c_str(), &other) == 0 && other.st_dev == own.st_dev && other.st_ino == own.st_ino) {
+      return entry.path();
+    }
+  }
+  return std::nullopt;
 }
 
-// A link keeps the file under its own name until the sound copy takes its place.
-void KeepBeside(const fs::path& file, const fs::path& kept) {
-  std::error_code noLinks;
-  fs::create_hard_link(file, kept, noLinks);
-  if (noLinks) fs::copy_file(file, kept);
+bool CopyBytes(int from, int to) {
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t count = read(from, chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    if (count == 0) return fsync(to) == 0;
+    for (ssize_t done = 0; done < count;) {
+      const ssize_t written = write(to, chunk + done, count - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return false;
+      done += written;
+    }
+  }
+}
+
+// A link keeps the file under its own name until the sound copy takes its place, and costs no room.
+fs::path KeepBeside(const fs::path& file) {
+  if (const std::optional<fs::path> kept = KeptAlready(file, kDamaged)) return *kept;
+  bool linked = true;
+  const fs::path kept = TakeFreeName(file, kDamaged, [&](const fs::path& name) {
+    if (link(file.c_str(), name.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    linked = false;  // a file system without hard links
+    return true;
+  });
+  return linked ? kept : KeepCopy(file, kDamaged);
+}
+
+// A file that no start has yet made, whole with its table before it takes the name: a start cut short leaves no
+// empty file, which a later start would take for a lost farm.
+void CreateNew(const fs::path& file) {
+  const fs::path draft = WithSuffix(file, ".new");
+  try {
+    ClearDraft(draft);
+    SqliteDatabase database(draft);
+    CreateTable(database);
+  } catch (const SqliteError& error) {
+    throw SqliteError(fmt::format("The save file {} cannot be made: {}", file.string(), error.what()), error.Code(),
+                      error.ExtendedCode());
+  } catch (const std::exception& error) {
+    throw Error("The save file {} cannot be made: {}", file.string(), error.what());
+  }
+  if (!MoveIfFree(draft, file)) std::remove(draft.c_str());  // another game on the same folder made it meanwhile
+  SyncFolder(file);
 }
 
 }  // namespace
@@ -91,32 +236,79 @@ SqliteDatabase::Statement PrepareInsert(SqliteDatabase& database) {
   return database.Prepare(R"(insert or replace into "DatabaseItem" ("Key", "Data", "Date") values (?, ?, ?))");
 }
 
-Opened Open(const fs::path& file) {
-  std::string damage;
-  std::vector<Row> records;
-  {
-    SqliteDatabase database(file);
-    damage = DamageOf(database);
-    if (damage.empty()) {
-      CreateTable(database);
-      return {std::move(database), std::nullopt};
-    }
-    try {
-      records = ReadRecords(database);
-    } catch (const std::exception& error) {
-      if (damage == error.what()) throw;  // SQLite could not even check it
-      throw Error("The save file {} is damaged ({}), and its records cannot be read: {}", file.string(), damage,
-                  error.what());
-    }
+fs::path KeepCopy(const fs::path& file, std::string_view kind) {
+  const FileDescriptor from(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!from) FailWith("Cannot read", file, errno);
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  // Unnamed until whole, so that a kill leaves nothing behind.
+  if (const FileDescriptor draft(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644)); draft) {
+    if (!CopyBytes(from.Get(), draft.Get())) FailWith("Cannot copy", file, errno);
+    const std::string unnamed = fmt::format("/proc/self/fd/{}", draft.Get());
+    return TakeFreeName(file, kind, [&](const fs::path& name) {
+      if (linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+      if (errno == EEXIST) return false;
+      FailWith("Cannot keep a copy of", file, errno);
+    });
   }
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) {
+    FailWith("Cannot keep a copy of", file, errno);
+  }
+  return TakeFreeName(file, kind, [&](const fs::path& name) {
+    const FileDescriptor to(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!to && errno == EEXIST) return false;
+    if (!to) FailWith("Cannot keep a copy of", file, errno);
+    if (lseek(from.Get(), 0, SEEK_SET) != 0 || !CopyBytes(from.Get(), to.Get())) {
+      const int cause = errno;
+      unlink(name.c_str());
+      FailWith("Cannot copy", file, cause);
+    }
+    return true;
+  });
+}
+
+fs::path Replace(const fs::path& file, std::string_view damage, const std::vector<Row>& records) {
   const fs::path copy = WithSuffix(file, ".repaired");
-  const fs::path damaged = DamagedName(file);
-  WriteSoundCopy(copy, records);
-  KeepBeside(file, damaged);
-  fs::rename(copy, file);
+  fs::path damaged;
+  try {
+    WriteSoundCopy(copy, records);
+    damaged = KeepBeside(file);
+    if (std::rename(copy.c_str(), file.c_str()) != 0) FailWith("Cannot rename", copy, errno);
+  } catch (const std::exception& error) {
+    std::error_code ignored;
+    for (const char* part : {"", "-journal"}) fs::remove(WithSuffix(copy, part), ignored);
+    Log::Warning("The save file {} is damaged ({}), and could not be repaired: {}", file.string(), damage,
+                 error.what());
+    throw;
+  }
+  SyncFolder(file);
   Log::Warning("The save file {} was damaged ({}). It was rewritten with its {} records and kept as {}", file.string(),
                damage, records.size(), damaged.string());
-  return {SqliteDatabase(file), damaged};
+  return damaged;
+}
+
+Opened Open(const fs::path& file) {
+  std::error_code failure;
+  const bool existed = fs::exists(fs::symlink_status(file, failure));
+  if (!existed) CreateNew(file);
+  SqliteDatabase database(file);
+  bool empty = false;
+  std::string damage = DamageOf(database, file, empty);
+  if (damage.empty()) {
+    CreateTable(database);
+    if (empty && existed) Log::Warning("The save file {} holds nothing: a new farm begins", file.string());
+    return {std::move(database), {}, {}, empty && existed};
+  }
+  std::vector<Row> records;
+  try {
+    records = ReadRecords(database);
+  } catch (const std::exception& error) {
+    if (damage == error.what()) throw;  // SQLite could not even check it
+    throw Error("The save file {} is damaged ({}), and its records cannot be read: {}", file.string(), damage,
+                error.what());
+  }
+  Log::Warning("The save file {} is damaged ({}). Its {} records were read, and it will be rewritten with them",
+               file.string(), damage, records.size());
+  return {std::move(database), std::move(damage), std::move(records)};
 }
 
 }  // namespace kivo::SaveFile

@@ -1,13 +1,21 @@
 // Opens the save file and makes sure that it can take the next save.
 //
 // SQLite reads a file by its table even when a page that only the key's index uses is damaged, and a table made by
-// hand may lack a column, so the start would succeed and every save fail. Such a file is rewritten whole from the
-// records that can still be read, in a new file that then takes the old one's name; the damaged one stays beside it,
-// named for when it was found. A file whose records cannot be read is left as it is, and opening it throws.
+// hand may lack a column, so the start would succeed and every save fail. Such a file is read by a scan of its table,
+// and the store rewrites it whole before it first writes (Replace), in a new file that then takes the old one's name;
+// the damaged one stays beside it, named for when it was found. So a start that ends refused has changed nothing. A
+// file whose records cannot be read is left as it is, and opening it throws. So does an SQLite file of another
+// program's, which holds tables but not the game's.
+//
+// A missing file is made whole, with its table, under another name that it then takes: a start that is cut short
+// never leaves an empty file, and an empty one that is found is told of as a farm that was lost.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "frame/save/sqlite_database.h"
 
@@ -25,10 +33,26 @@ SqliteDatabase::Statement PrepareInsert(SqliteDatabase& database);
 
 struct Opened {
   SqliteDatabase database;
-  std::optional<std::filesystem::path> damaged;  // where the damaged file was kept, when it was repaired
+  std::string damage;                        // empty when the file can take the next save
+  std::vector<SqliteDatabase::Row> records;  // key, data and date of each, read by a scan, when it is damaged
+  bool wasEmpty = false;                     // the file was there, but held nothing, not even a table
 };
 
 Opened Open(const std::filesystem::path& file);
+
+// For a damaged file: writes `records` (key, data and date) into a new file that takes the place of `file`, and keeps
+// `file` beside it. Returns where it was kept. When it throws, `file` is as it was.
+std::filesystem::path Replace(const std::filesystem::path& file, std::string_view damage,
+                              const std::vector<SqliteDatabase::Row>& records);
+
+// Copies the file, byte for byte, to a name beside it that no other file has, of the form
+// gameDB.<kind>-<UTC time>. The copy is whole under that name or not there at all. Returns the name.
+std::filesystem::path KeepCopy(const std::filesystem::path& file, std::string_view kind);
+
+// The copy that a repair keeps, and the one that is kept before a record read otherwise than it was saved is
+// written over.
+inline constexpr std::string_view kDamaged = "damaged";
+inline constexpr std::string_view kOriginal = "original";
 
 }  // namespace SaveFile
 }  // namespace kivo

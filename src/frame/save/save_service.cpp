@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "engine/object/engine.h"
 #include "entities/contexts.h"
+#include "frame/save/save_health.h"
 #include "frame/services/app_services.h"
 #include "frame/services/engine_host_service.h"
 #include "frame/services/game_services.h"
@@ -90,11 +91,25 @@ void SaveService::SaveAll() {
   if (SaveMeta(true)) Dbg::Log("All data is saved ", "FF1493");
 }
 
+// The farm first, in one transaction: when it cannot be erased, nothing is, the game goes on and says why. Once it is,
+// whatever else fails is only logged: the rest is settings and records of play.
 void SaveService::DeleteAllAndQuit() {
+  SaveHealth& health = Singleton<SaveHealth>();
+  try {
+    persistenceService_.RemoveAll();
+  } catch (const std::exception& failure) {
+    Log::Warning("The farm was not erased: {}", failure.what());
+    health.Tell(SaveHealth::Telling::kNotErased, health.WhyNotWritten(failure));
+    return;
+  }
   isDeleted_ = true;
-  Singleton<Preferences>().DeleteAll();
-  DeleteLocalReports();
-  persistenceService_.RemoveAll();
+  for (const auto& erase : {+[] { Singleton<Preferences>().DeleteAll(); }, +[] { DeleteLocalReports(); }}) {
+    try {
+      erase();
+    } catch (const std::exception& failure) {
+      Log::Warning("The farm was erased, but not all else: {}", failure.what());
+    }
+  }
   Engine::Current().RequestQuit();
 }
 

@@ -1,6 +1,9 @@
 #include "frame/save/sqlite_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+
+#include <cstring>
 
 #include "core/error.h"
 #include "core/files.h"
@@ -22,14 +25,52 @@ SqliteDatabase::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
+// SQLite's unix files take paths of at most 512 bytes, its journal's name included.
+constexpr size_t kLongestPath = 480;
+
+// Opens files as the system's own one does, but takes a name under /proc/self/fd as it is: SQLite would otherwise
+// follow the link to the folder's long path, which it cannot open.
+sqlite3_vfs* ThroughFolderVfs() {
+  static sqlite3_vfs* const vfs = [] {
+    static sqlite3_vfs through = *sqlite3_vfs_find(nullptr);
+    through.zName = "kivo-through-folder";
+    through.xFullPathname = [](sqlite3_vfs*, const char* name, int size, char* out) {
+      const size_t length = std::strlen(name);
+      if (length >= static_cast<size_t>(size)) return SQLITE_CANTOPEN;
+      std::memcpy(out, name, length + 1);
+      return SQLITE_OK;
+    };
+    if (sqlite3_vfs_register(&through, 0) != SQLITE_OK) throw Error("SQLite cannot take another way to open files");
+    return &through;
+  }();
+  return vfs;
+}
+
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path path)
     : path_(std::move(path)), connection_(nullptr, sqlite3_close) {
   // SQLite would wait for ever on a named pipe in their place.
   for (const char* suffix : {"", "-journal", "-wal"}) RequireRegularOrMissing(path_.string() + suffix);
+  std::string opening = path_.string();
+  const char* vfs = nullptr;
+  if (opening.size() > kLongestPath) {
+    const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+    folder_ = FileDescriptor(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder_) {
+      throw SqliteError(fmt::format("The save file {} cannot be opened: its folder cannot be opened: {}",
+                                    path_.string(), std::strerror(errno)),
+                        SQLITE_CANTOPEN);
+    }
+    opening = fmt::format("/proc/self/fd/{}/{}", folder_.Get(), path_.filename().string());
+    if (opening.size() > kLongestPath) {
+      throw SqliteError(fmt::format("The save file {} cannot be opened: its name is too long", path_.string()),
+                        SQLITE_CANTOPEN);
+    }
+    vfs = ThroughFolderVfs()->zName;
+  }
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int result = sqlite3_open_v2(opening.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
   connection_.reset(opened);
   if (result != SQLITE_OK) Fail();
   // SQLite falls back to reading quietly, and the player would learn too late that nothing was being saved.
@@ -38,6 +79,15 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path)
   }
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
 }
+
+SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept {
+  connection_ = std::move(other.connection_);  // closed before the folder that it may have been opened through
+  folder_ = std::move(other.folder_);
+  path_ = std::move(other.path_);
+  return *this;
+}
+
+SqliteDatabase::~SqliteDatabase() = default;
 
 SqliteDatabase::Statement::Statement(const SqliteDatabase& database, sqlite3_stmt* statement)
     : database_(&database), statement_(statement, sqlite3_finalize) {}
@@ -87,8 +137,9 @@ void SqliteDatabase::Transaction(const std::function<void()>& changes) {
 }
 
 void SqliteDatabase::Fail() const {
-  throw SqliteError(fmt::format("The save file {}: {}", path_.string(), sqlite3_errmsg(connection_.get())),
-                    sqlite3_errcode(connection_.get()) & 0xff);
+  const int code = sqlite3_extended_errcode(connection_.get());
+  throw SqliteError(fmt::format("The save file {}: {}", path_.string(), sqlite3_errmsg(connection_.get())), code & 0xff,
+                    code);
 }
 
 }  // namespace kivo

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/file_descriptor.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,19 +20,26 @@ namespace kivo {
 // Keeps SQLite's result code, which says whether the disk is full, the file read-only or damaged.
 class SqliteError final : public Error {
  public:
-  SqliteError(const std::string& message, int code) : Error(message), code_(code) {}
-  int Code() const { return code_; }  // the primary code, without its extended part
+  SqliteError(const std::string& message, int code, int extendedCode = 0)
+      : Error(message), code_(code), extendedCode_(extendedCode ? extendedCode : code) {}
+  int Code() const { return code_; }                  // the primary code, without its extended part
+  int ExtendedCode() const { return extendedCode_; }  // with it, such as SQLITE_READONLY_DBMOVED
 
  private:
   int code_;
+  int extendedCode_;
 };
 
 class SqliteDatabase {
  public:
   using Row = std::vector<std::string>;  // NULL reads as an empty text
 
-  // Creates the file when there is none. Throws when it, or its journal, is not a regular file.
+  // Creates the file when there is none. Throws when it, or its journal, is not a regular file. Any path that the
+  // system allows works, also one longer than SQLite's own limit of 512 bytes.
   explicit SqliteDatabase(std::filesystem::path path);
+  SqliteDatabase(SqliteDatabase&& other) noexcept = default;
+  SqliteDatabase& operator=(SqliteDatabase&& other) noexcept;
+  ~SqliteDatabase();
 
   // A statement compiled once and run as often as asked, so that writing many rows does not compile it for each.
   // It must not outlive its database, nor see it moved.
@@ -60,6 +68,7 @@ class SqliteDatabase {
   [[noreturn]] void Fail() const;
 
   std::filesystem::path path_;
+  FileDescriptor folder_;  // for a long path, which SQLite then opens through it
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

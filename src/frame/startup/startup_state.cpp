@@ -1,6 +1,9 @@
 #include "frame/startup/startup_state.h"
 
+#include "core/singleton.h"
 #include "engine/object/engine.h"
+#include "frame/save/persistence.h"
+#include "frame/save/save_health.h"
 #include "frame/startup/app_load_funnel_event_controller.h"
 
 namespace kivo {
@@ -19,7 +22,13 @@ void AbstractStartupState::OnExit() {
 }
 
 void AbstractStartupState::Abort(const std::exception& cause) {
-  Engine::Current().Fail(fmt::format("The game could not start. {}", cause.what()));
+  std::string told = fmt::format("The game could not start. {}", cause.what());
+  if (const SaveHealth* health = FindSingleton<SaveHealth>();
+      health && dynamic_cast<const SavedRecordError*>(&cause) && !health->File().empty()) {
+    if (!told.ends_with('.')) told += '.';
+    told += ' ' + health->DescribeFile();
+  }
+  Engine::Current().Fail(told);
 }
 
 }  // namespace kivo

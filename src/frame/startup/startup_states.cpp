@@ -4,6 +4,7 @@
 #include "board/input/input_controller.h"
 #include "board/loading/migrate_extensions.h"
 #include "core/app_info.h"
+#include "engine/object/engine.h"
 #include "engine/object/object.h"
 #include "engine/object/time.h"
 #include "entities/contexts.h"
@@ -32,14 +33,36 @@ constexpr double kQuickStartSeconds = 3.25;
 constexpr float kLingerSeconds = 0.35f;
 
 // In the queue, so that it waits for the popups that the start brings.
-void TellOfRepairedSave() {
-  const auto says = [](GenericPopupProperties& popup) {
-    popup.title = "Farm repaired";
-    popup.text = "Your saved farm was damaged and has been repaired.\nHappy farming!";
+void TellOfSaveFile(const SaveHealth::Told& told) {
+  const auto says = [told](GenericPopupProperties& popup) {
     popup.buttonText = "OK";
+    switch (told.telling) {
+      case SaveHealth::Telling::kRepaired:
+        popup.title = "Farm repaired";
+        popup.text = "Your saved farm was damaged and has been repaired.\nHappy farming!";
+        break;
+      case SaveHealth::Telling::kKept:
+        popup.title = "Farm mended";
+        popup.text =
+            "Part of your saved farm could not be read as it was saved and has been mended. A copy of the save as it "
+            "was is kept beside it.\nHappy farming!";
+        break;
+      case SaveHealth::Telling::kEmpty:
+        popup.title = "New farm";
+        popup.text = "Your saved farm was empty, so a new farm begins.\nHappy farming!";
+        break;
+      case SaveHealth::Telling::kNotErased:
+        popup.title = "Farm kept";
+        popup.text = fmt::format("Your farm can't be erased: {}.\nNothing was erased.", told.why);
+        break;
+    }
   };
   ChapterQueue().Push<ShowPopupAction>(std::string(UIViews::Generic),
                                        ShowPopupAction::With<GenericPopupProperties>(says));
+}
+
+void TellOfSaveFile() {
+  for (const SaveHealth::Told& told : Singleton<SaveHealth>().TakeTellings()) TellOfSaveFile(told);
 }
 
 }  // namespace
@@ -106,13 +129,24 @@ void LoadWorldDataStartupState::Run() {
 
 void StartGameStartupState::Run() {
   Object& game = Object::Create("_Game");
-  game.Add<Game>();
+  const Game& playing = game.Add<Game>();
   game.Add<InputController>();
   Succeed();
   SafeArea::RefreshSafeArea();
   GameServices::Save().SetGameLaunched(true);
   GameServices::Tutorial().InitializePanel();
-  if (Singleton<SaveHealth>().TakeRepaired()) TellOfRepairedSave();
+  // Also what comes later, such as a record read otherwise at a change of world, or a repair at a save.
+  TellOfSaveFile();
+  // Not while the game ends: its services are going, and no popup would be seen. A telling that fails must not
+  // fail the save that raised it.
+  Singleton<SaveHealth>().ToTell.Connect(playing, [] {
+    if (Engine::Current().IsQuitRequested()) return;
+    try {
+      TellOfSaveFile();
+    } catch (const std::exception& failure) {
+      Log::Warning("The player could not be told of the save file: {}", failure.what());
+    }
+  });
 }
 
 void FailedStartupState::Run() { Succeed(); }

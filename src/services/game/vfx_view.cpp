@@ -1,5 +1,7 @@
 #include "services/game/vfx_view.h"
 
+#include <algorithm>
+
 #include "engine/draw/particle_system.h"
 #include "engine/motion/animator.h"
 #include "engine/object/references.h"
@@ -42,7 +44,7 @@ std::optional<float> VFXView::Duration() const {
     return clip.Loops() ? std::nullopt : std::optional(clip.Length());
   }
   if (const ParticleSystem* particles = Owner().Find<ParticleSystem>()) {
-    return particles->Loops() ? std::nullopt : std::optional(particles->Length());
+    return particles->Loops() ? std::nullopt : std::optional(std::max(particles->Duration(), 0.f));
   }
   return 0;
 }

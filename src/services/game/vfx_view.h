@@ -10,8 +10,9 @@ namespace kivo {
 
 class Template;
 
-// On the root of every effect. The effect lasts as long as the initial clip of the Animator beside it, or else as long
-// as the ParticleSystem there; when that loops, it lasts until it is cancelled.
+// On the root of every effect. The effect lasts as long as the initial clip of the Animator beside it, or else as the
+// duration of the ParticleSystem there, however long its particles live; when that loops, it lasts until it is
+// cancelled. An effect whose particles should be seen to their end gives its system the duration that they need.
 class VFXView : public Component {
  public:
   static void Describe(Class<VFXView>& c);

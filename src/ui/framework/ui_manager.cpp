@@ -43,6 +43,6 @@ UIModule* UIManager::Find(const std::type_info& type) {
   return nullptr;
 }
 
-void UIManager::ReportMissing(const std::type_info& type) { Log::Error("Module '{0}' not found", TypeName(type)); }
+void UIManager::ReportMissing(const std::type_info& type) { Log::Error("Module '{0}' not found", FullTypeName(type)); }
 
 }  // namespace kivo
