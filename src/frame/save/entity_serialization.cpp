@@ -4,6 +4,7 @@
 
 #include "core/codec.h"
 #include "core/singleton.h"
+#include "core/string_utils.h"
 #include "frame/save/save_health.h"
 
 namespace kivo::EntitySerializationExtensions {
@@ -26,6 +27,34 @@ ComponentMapList ToComponentMapList(std::vector<const Entity*> entities, Compone
   return maps;
 }
 
+namespace {
+
+const Json* FindAnyCase(const Json& object, std::string_view name) {
+  if (const Json* const exact = object.Find(name)) return exact;
+  const auto& members = object.Members();
+  const auto found =
+      std::ranges::find_if(members, [&](const Json::Member& member) { return EqualsIgnoreCase(member.name, name); });
+  return found == members.end() ? nullptr : &found->value;
+}
+
+}  // namespace
+
+void NoteUnread(const Json& saved, const Json& read, std::string_view record, std::string_view where) {
+  if (saved.IsArray() && read.IsArray() && saved.Items().size() == read.Items().size()) {
+    for (size_t i = 0; i < saved.Items().size(); ++i)
+      NoteUnread(saved.Items()[i], read.Items()[i], record, fmt::format("{}[{}]", where, i));
+  }
+  if (!saved.IsObject() || !read.IsObject()) return;
+  for (const Json::Member& member : saved.Members()) {
+    const std::string path = where.empty() ? member.name : fmt::format("{}.{}", where, member.name);
+    if (const Json* const value = FindAnyCase(read, member.name))
+      NoteUnread(member.value, *value, record, path);
+    else
+      Singleton<SaveHealth>().NoteAltered(record,
+                                          fmt::format("'{}', which this version does not know, is left out", path));
+  }
+}
+
 void DeserializeComponent(const Context& context, Entity& entity, const Json::Member& component,
                           std::string_view record) {
   const int index = GetComponentIndex(context, component.name);
@@ -37,6 +66,7 @@ void DeserializeComponent(const Context& context, Entity& entity, const Json::Me
     return;
   }
   Within(component.name, [&] { entity.AddComponentFromJson(index, component.value); });
+  NoteUnread(component.value, entity.ComponentToJson(index), record, component.name);
 }
 
 void CompleteFrom(Entity& entity, const Entity& fresh, std::string_view record, ComponentKinds marks) {

@@ -36,6 +36,10 @@ ComponentMapList ToComponentMapList(const Group<E>& group, ComponentKinds kinds 
 // -1 for a name that the context does not know.
 inline int GetComponentIndex(const Context& context, std::string_view name) { return context.GetComponentIndex(name); }
 
+// Notes against `record` each name in `saved` that reading left out: one that `read`, the value as the game writes
+// what it read, lacks. `where` names the value. Reading takes names in any case, so that is no change.
+void NoteUnread(const Json& saved, const Json& read, std::string_view record, std::string_view where);
+
 // Adds one member of a component map, read from the saved record `record`, to the entity.
 void DeserializeComponent(const Context& context, Entity& entity, const Json::Member& component,
                           std::string_view record);

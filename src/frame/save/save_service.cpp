@@ -66,6 +66,11 @@ void SaveService::CheckWorldRecords(const std::string& worldId) const {
   });
 }
 
+void SaveService::NoteUnread(const std::string& key, const Json& read) const {
+  const std::optional<std::string> text = persistenceService_.GetText(key);
+  if (text && !Trim(*text).empty()) EntitySerializationExtensions::NoteUnread(Json::Parse(*text), read, key, "");
+}
+
 bool SaveService::SaveBoard(bool flush) {
   return IsOpen() && GameCtx().hasLevelSession() &&
          Save(BoardKey(MetaCtx().world().id), BoardSaveData::Create(), flush);
