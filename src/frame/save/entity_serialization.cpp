@@ -74,7 +74,7 @@ void CompleteFrom(Entity& entity, const Entity& fresh, std::string_view record, 
   std::vector<std::string_view> given;
   for (const int index : fresh.ComponentIndices()) {
     if (entity.HasComponent(index)) continue;
-    Json value = fresh.ComponentToJson(index);
+    const Json value = fresh.ComponentToJson(index);
     if (value.Members().empty() && std::ranges::count(marks, index) == 0) continue;
     entity.AddComponentFromJson(index, value);
     given.push_back(entity.ComponentName(index));
