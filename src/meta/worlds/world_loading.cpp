@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "board/loading/migrate_extensions.h"
 #include "core/singleton.h"
@@ -147,8 +148,14 @@ void MakeButterflyEvent(MetaEntity& event, const ConfigEntity* /*config*/) {
 // left out, and a new one starts where the world has chases.
 void CheckButterflyEvent(const MetaEntity& event) {
   const int level = event.level().value;
-  for (int ahead = level; ahead < level + ButterflyEventHelper::kRewardsAhead; ++ahead)
-    ButterflyEventHelper::PreviewReward(ahead);
+  for (int ahead = level; ahead < level + ButterflyEventHelper::kRewardsAhead; ++ahead) {
+    FunctionData reward = ButterflyEventHelper::PreviewReward(ahead);
+    std::vector<std::string> paid = reward.Currencies().Keys();
+    std::ranges::copy(reward.Birds().Keys(), std::back_inserter(paid));
+    for (const std::string& id : paid) {
+      if (!ConfigCtx().GetEntityWithUniqueId(id)) throw Error("a reward ahead pays '{}', which is not configured", id);
+    }
+  }
 }
 
 constexpr SavedKind kButterflyEvent[] = {
