@@ -7,6 +7,7 @@ files and the player's farm lie apart, so that starting over takes the farm and 
 """
 import configparser
 import contextlib
+import fcntl
 import os
 import shutil
 import sqlite3
@@ -31,11 +32,15 @@ def desktop_entry(prefix):
     return entry["Desktop Entry"]
 
 
-def start(binary, home):
-    """Starts the game without a display and with the default data folder, and ends it as the desktop would once it
-    has started. Returns its exit status and what it wrote."""
-    environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "XDG_DATA_HOME")}
-    environment.update(HOME=str(home), SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+def without_display(home):
+    environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME")}
+    return dict(environment, HOME=str(home), SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+
+
+def start(binary, home, environment=None):
+    """Starts the game, by default without a display and with the default data folder, and ends it as the desktop
+    would once it has started. Returns its exit status and what it wrote."""
+    environment = environment or without_display(home)
     log = home / "log"
     with log.open("w") as output, subprocess.Popen([binary], env=environment, stdout=output, stderr=output) as game:
         deadline = time.monotonic() + PATIENCE_SECONDS
@@ -62,6 +67,61 @@ def assert_refuses(binary, home, *words):
 def saved_keys(saves):
     with contextlib.closing(sqlite3.connect(saves / "gameDB")) as database:
         return {key for (key,) in database.execute("SELECT Key FROM DatabaseItem")}
+
+
+@contextlib.contextmanager
+def x_server(folder):
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-fbdir", folder, "-nolisten", "tcp"]
+    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as server:
+        try:
+            yield window_test.Display(server, folder)
+        finally:
+            server.terminate()
+
+
+@contextlib.contextmanager
+def folder_in_use(home):
+    saves = home / ".local/share/kivo-farm"
+    saves.mkdir(parents=True, exist_ok=True)
+    with (saves / "lock").open("w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
+
+
+def shown_box(display):
+    """The id of the box that the game's failure opened, if one is shown. Its title is in UTF-8, which xdotool's search
+    by name passes over."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--class", ".*"],
+                           env=display.environment, capture_output=True, text=True)
+    return next((window for window in found.stdout.split() if display.xdotool("getwindowname", window) == "Kivo Farm"),
+                None)
+
+
+def assert_box_shows(binary, home, display, environment, message):
+    """The game shows its failure in a box of its own, and ends once the player has closed it."""
+    log = home / "log"
+    with log.open("w") as output, subprocess.Popen([binary], env=environment, stdout=output, stderr=output) as game:
+        window_test.wait_until(game, "a message box", lambda: shown_box(display))
+        # Without a window manager the keys go to the window under the pointer.
+        display.xdotool("mousemove", "--window", shown_box(display), 10, 10, "key", "Return")
+        assert game.wait(PATIENCE_SECONDS) != 0, "The game ended well"
+    assert message in log.read_text(), f"{message} not in {log.read_text()}"
+
+
+def assert_reports_failures(binary, home):
+    """What stops a start before the window reaches the player: in a box where there is a display, and on standard
+    error alone where there is none."""
+    def unset_home(environment):
+        return {key: value for key, value in environment.items() if key != "HOME"}
+
+    cases = [(folder_in_use(home), dict, "The game is already running with the data folder"),
+             (contextlib.nullcontext(), unset_home, "HOME is not set")]
+    with x_server(home) as display:
+        for context, change, message in cases:
+            with context:
+                assert_box_shows(binary, home, display, change(dict(display.environment, HOME=str(home))), message)
+                status, log = start(binary, home, change(without_display(home)))
+                assert status != 0 and message in log, log
 
 
 def main(build):
@@ -101,6 +161,7 @@ def main(build):
         assert_refuses(binary, home, str(game))
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
 
+        assert_reports_failures(binary, home)
         window_test.main(binary)
 
 
