@@ -4,13 +4,32 @@
 
 #include <string_view>
 
+#include "core/string_utils.h"
+
 namespace kivo {
+namespace {
+
+// SDL's box breaks lines only where the text does, so a long path would run off a small screen.
+constexpr size_t kLineLength = 60;
+
+std::string BreakLines(const std::string& text) {
+  std::string broken;
+  size_t lineStart = 0;
+  for (const std::string_view word : Split(text, ' ')) {
+    if (broken.size() > lineStart) broken += broken.size() - lineStart + word.size() < kLineLength ? " " : "\n";
+    if (broken.ends_with('\n')) lineStart = broken.size();
+    broken += word;
+  }
+  return broken;
+}
+
+}  // namespace
 
 void ShowErrorBox(const std::string& title, const std::string& message) {
   // SDL would otherwise try every kind of display it knows, whichever driver was asked for.
   const char* const driver = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BreakLines(message).c_str(), nullptr);
 }
 
 }  // namespace kivo
