@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Installs the game into a scratch home, as a player would for themselves, and plays it there from another folder:
-install_test.py BUILD-FOLDER.
+"""Installs the game into a scratch home with the README's command, as a player would for themselves, and plays it
+there from another folder: install_test.py BUILD-FOLDER.
 
 The installed game reads only the data installed beside it, so anything the install leaves out shows up in play. Its
-files and the player's farm lie apart, so that starting over takes the farm and leaves the game.
+files and the player's farm lie apart, so that starting over as the README says takes the farm and leaves the game.
 """
 import configparser
 import contextlib
@@ -21,8 +21,17 @@ sys.dont_write_bytecode = True  # nothing of the test is left in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "window"))
 import window_test  # noqa: E402
 
+README = Path(__file__).resolve().parent.parent.parent / "README.md"
 PATIENCE_SECONDS = 240
 STARTED = "Initializing => [GdprService]"  # the entry scene is loaded and asks for the player's consent
+
+
+def run_readme(start, home, build):
+    """Runs the README's command that begins with `start`, for the player whose home is `home`."""
+    commands = [line.strip() for line in README.read_text().splitlines() if line.startswith(f"    {start}")]
+    assert len(commands) == 1, f"The README shows {len(commands)} commands that begin with {start}"
+    command = commands[0].replace("build/release", str(build))
+    subprocess.run(["bash", "-c", command], env=dict(os.environ, HOME=str(home)), check=True, stdout=subprocess.DEVNULL)
 
 
 def desktop_entry(prefix):
@@ -129,7 +138,7 @@ def main(build):
     with tempfile.TemporaryDirectory() as name:
         home = Path(name).resolve()
         prefix = home / ".local"
-        subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        run_readme("cmake --install", home, build)
         installed = [path for path in prefix.rglob("*") if not path.is_dir()]
         entry = desktop_entry(prefix)
         binary = prefix / "bin" / entry["Exec"].split()[0]
@@ -141,7 +150,8 @@ def main(build):
         # Starting over: the farm goes with its folder, and the game stays.
         saves = prefix / "share/kivo-farm"
         assert_starts(binary, home)
-        shutil.rmtree(saves)
+        run_readme("rm ", home, build)
+        assert not saves.exists(), "The README's command to start over left the farm"
         assert_starts(binary, home)
         assert_starts(binary, home)
         mixed = [str(path) for path in installed if path.is_relative_to(saves)]
