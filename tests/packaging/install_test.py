@@ -24,6 +24,7 @@ import window_test  # noqa: E402
 README = Path(__file__).resolve().parent.parent.parent / "README.md"
 PATIENCE_SECONDS = 240
 STARTED = "Initializing => [GdprService]"  # the entry scene is loaded and asks for the player's consent
+CONSENTED = "Initialized => [GdprService]"  # a saved farm has the player's consent
 
 
 def run_readme(start, home, build):
@@ -42,18 +43,19 @@ def desktop_entry(prefix):
 
 
 def without_display(home):
-    environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME")}
+    hidden = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME")
+    environment = {key: value for key, value in os.environ.items() if key not in hidden}
     return dict(environment, HOME=str(home), SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
 
 
-def start(binary, home, environment=None):
+def start(binary, home, environment=None, started=STARTED):
     """Starts the game, by default without a display and with the default data folder, and ends it as the desktop
-    would once it has started. Returns its exit status and what it wrote."""
+    would once it has logged `started`. Returns its exit status and what it wrote."""
     environment = environment or without_display(home)
     log = home / "log"
     with log.open("w") as output, subprocess.Popen([binary], env=environment, stdout=output, stderr=output) as game:
         deadline = time.monotonic() + PATIENCE_SECONDS
-        while game.poll() is None and STARTED not in log.read_text():
+        while game.poll() is None and started not in log.read_text():
             assert time.monotonic() < deadline, f"Waited in vain for the game to start: {log.read_text()}"
             time.sleep(0.1)
         game.terminate()  # it saves and quits
@@ -61,10 +63,10 @@ def start(binary, home, environment=None):
     return status, log.read_text()
 
 
-def assert_starts(binary, home):
-    status, log = start(binary, home)
+def assert_starts(binary, home, started=STARTED):
+    status, log = start(binary, home, started=started)
     errors = [line for line in log.splitlines() if line.startswith(("error:", "exception:"))]
-    assert status == 0 and STARTED in log and not errors, f"The game ended with {status}: {log}"
+    assert status == 0 and started in log and not errors, f"The game ended with {status}: {log}"
 
 
 def assert_refuses(binary, home, *words):
@@ -160,8 +162,10 @@ def main(build):
         # An earlier install kept the game's files in the save folder: the farm stays there.
         game = prefix / "share/games/kivo-farm"
         shutil.copytree(game, saves, dirs_exist_ok=True)
+        subprocess.run([build / "bin/kivo-drive", "--data-dir", saves, "-"], input="start\nconsole player_level 6\n",
+                       text=True, check=True, stdout=subprocess.DEVNULL)
         farm = saved_keys(saves)
-        assert_starts(binary, home)
+        assert_starts(binary, home, CONSENTED)
         assert saved_keys(saves) >= farm, "The farm beside an earlier install's files was not kept"
 
         # Without its files the installed game says which are missing, and never reads another copy of them.
@@ -169,7 +173,7 @@ def main(build):
         assert_refuses(binary, home, str(game), "Scenes/Entry.json")
         shutil.rmtree(game)
         assert_refuses(binary, home, str(game))
-        subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        run_readme("cmake --install", home, build)
 
         assert_reports_failures(binary, home)
         window_test.main(binary)
