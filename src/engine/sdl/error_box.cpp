@@ -23,12 +23,18 @@ std::string BreakLines(const std::string& text) {
   return broken;
 }
 
+// SDL would otherwise try every kind of display it knows, whichever driver was asked for, and start a dialog program
+// where there is none.
+bool HasDisplay() {
+  const char* const driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return false;
+  return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 void ShowErrorBox(const std::string& title, const std::string& message) {
-  // SDL would otherwise try every kind of display it knows, whichever driver was asked for.
-  const char* const driver = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
+  if (!HasDisplay()) return;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BreakLines(message).c_str(), nullptr);
 }
 
