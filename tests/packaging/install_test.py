@@ -9,6 +9,7 @@ import configparser
 import contextlib
 import fcntl
 import os
+import shlex
 import shutil
 import sqlite3
 import subprocess
@@ -143,7 +144,9 @@ def main(build):
         run_readme("cmake --install", home, build)
         installed = [path for path in prefix.rglob("*") if not path.is_dir()]
         entry = desktop_entry(prefix)
-        binary = prefix / "bin" / entry["Exec"].split()[0]
+        # By its full path: the menu's path lacks a per-user bin until the next login.
+        binary = Path(shlex.split(entry["Exec"])[0])
+        assert binary == prefix / "bin/kivo-farm", f"The desktop entry starts {binary}, not the installed game"
         assert binary.is_file(), f"The desktop entry starts {binary}, which is not installed"
         icon = prefix / "share/icons/hicolor/scalable/apps" / f"{entry['Icon']}.svg"
         assert icon.is_file(), f"The desktop entry shows {icon}, which is not installed"
