@@ -13,18 +13,25 @@ install_packages() {
   done
   [ ${#missing[@]} -gt 0 ] || return 0
   if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
-      echo "These packages are missing: ${missing[*]}" >&2
-      echo "Install them as root with:" >&2
-      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
-      return 1
-    fi
+    # Asked first, so that a refusal is not taken for a failed download.
+    command -v sudo >/dev/null && sudo -v || { ask_root "${missing[@]}"; return 1; }
     sudo=(sudo)
   fi
   echo "Installing: ${missing[*]}"
-  # Each step is checked here: the callers may run this where errexit does not apply.
-  "${sudo[@]}" apt-get update || { echo "Could not update the package lists; nothing was installed" >&2; return 1; }
+  # Each step is checked here: the callers may run this where errexit does not apply. Offline, apt-get update only
+  # warns unless told that any failure counts.
+  "${sudo[@]}" apt-get update --error-on=any || {
+    echo "Could not fetch the package lists, so nothing was installed. Check the network connection and try again." >&2
+    return 1
+  }
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" || return 1
+}
+
+# ask_root PACKAGE...
+ask_root() {
+  echo "These packages are missing: $*" >&2
+  echo "Install them as root with:" >&2
+  echo "  apt-get update && apt-get install -y --no-install-recommends $*" >&2
 }
 
 # build PRESET [TARGET]

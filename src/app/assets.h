@@ -6,8 +6,9 @@
 
 namespace kivo {
 
-// The authored assets (those in `chosen`, if given), then those made by the build. An installed game has both in one
-// folder, found from the program's own place.
+// The authored assets (those in `chosen`, if given), then those made by the build. A program of the build tree reads
+// them from the source and build trees; any other is an installed one and reads the files installed with it, and
+// nothing else. Throws, naming the folder and the file, when a folder lacks what a start needs.
 std::vector<std::filesystem::path> AssetRoots(const std::filesystem::path& chosen = {});
 
 }  // namespace kivo

@@ -4,6 +4,7 @@
 #include "app/assets.h"
 #include "app/launch.h"
 #include "app/registration.h"
+#include "app/start_failure.h"
 #include "core/log.h"
 #include "engine/object/class_registry.h"
 #include "engine/object/engine.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
   try {
     return kivo::Play(options);
   } catch (const std::exception& error) {
-    kivo::Log::Error("{}", error.what());
+    kivo::ReportStartFailure(error.what());
     return EXIT_FAILURE;
   }
 }

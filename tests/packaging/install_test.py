@@ -1,18 +1,39 @@
 #!/usr/bin/env python3
-"""Installs the game into a scratch prefix and plays it there, from another folder: install_test.py BUILD-FOLDER.
+"""Installs the game into a scratch home with the README's command, as a player would for themselves, and plays it
+there from another folder: install_test.py BUILD-FOLDER.
 
-The installed game reads only the data installed beside it, so anything the install leaves out shows up in play.
+The installed game reads only the data installed beside it, so anything the install leaves out shows up in play. Its
+files and the player's farm lie apart, so that starting over as the README says takes the farm and leaves the game.
 """
 import configparser
+import contextlib
+import fcntl
 import os
+import shlex
+import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # nothing of the test is left in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "window"))
 import window_test  # noqa: E402
+
+README = Path(__file__).resolve().parent.parent.parent / "README.md"
+PATIENCE_SECONDS = 240
+STARTED = "Initializing => [GdprService]"  # the entry scene is loaded and asks for the player's consent
+CONSENTED = "Initialized => [GdprService]"  # a saved farm has the player's consent
+
+
+def run_readme(start, home, build):
+    """Runs the README's command that begins with `start`, for the player whose home is `home`."""
+    commands = [line.strip() for line in README.read_text().splitlines() if line.startswith(f"    {start}")]
+    assert len(commands) == 1, f"The README shows {len(commands)} commands that begin with {start}"
+    command = commands[0].replace("build/release", str(build))
+    subprocess.run(["bash", "-c", command], env=dict(os.environ, HOME=str(home)), check=True, stdout=subprocess.DEVNULL)
 
 
 def desktop_entry(prefix):
@@ -22,16 +43,142 @@ def desktop_entry(prefix):
     return entry["Desktop Entry"]
 
 
+def without_display(home):
+    hidden = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME")
+    environment = {key: value for key, value in os.environ.items() if key not in hidden}
+    return dict(environment, HOME=str(home), SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+
+
+def start(binary, home, environment=None, started=STARTED):
+    """Starts the game, by default without a display and with the default data folder, and ends it as the desktop
+    would once it has logged `started`. Returns its exit status and what it wrote."""
+    environment = environment or without_display(home)
+    log = home / "log"
+    with log.open("w") as output, subprocess.Popen([binary], env=environment, stdout=output, stderr=output) as game:
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while game.poll() is None and started not in log.read_text():
+            assert time.monotonic() < deadline, f"Waited in vain for the game to start: {log.read_text()}"
+            time.sleep(0.1)
+        game.terminate()  # it saves and quits
+        status = game.wait(PATIENCE_SECONDS)
+    return status, log.read_text()
+
+
+def assert_starts(binary, home, started=STARTED):
+    status, log = start(binary, home, started=started)
+    errors = [line for line in log.splitlines() if line.startswith(("error:", "exception:"))]
+    assert status == 0 and started in log and not errors, f"The game ended with {status}: {log}"
+
+
+def assert_refuses(binary, home, *words):
+    status, log = start(binary, home)
+    assert status != 0 and STARTED not in log, f"The game started: {log}"
+    assert all(word in log for word in words), f"{words} not in {log}"
+
+
+def saved_keys(saves):
+    with contextlib.closing(sqlite3.connect(saves / "gameDB")) as database:
+        return {key for (key,) in database.execute("SELECT Key FROM DatabaseItem")}
+
+
+@contextlib.contextmanager
+def x_server(folder):
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-fbdir", folder, "-nolisten", "tcp"]
+    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as server:
+        try:
+            yield window_test.Display(server, folder)
+        finally:
+            server.terminate()
+
+
+@contextlib.contextmanager
+def folder_in_use(home):
+    saves = home / ".local/share/kivo-farm"
+    saves.mkdir(parents=True, exist_ok=True)
+    with (saves / "lock").open("w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
+
+
+def shown_box(display):
+    """The id of the box that the game's failure opened, if one is shown. Its title is in UTF-8, which xdotool's search
+    by name passes over."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--class", ".*"],
+                           env=display.environment, capture_output=True, text=True)
+    return next((window for window in found.stdout.split() if display.xdotool("getwindowname", window) == "Kivo Farm"),
+                None)
+
+
+def assert_box_shows(binary, home, display, environment, message):
+    """The game shows its failure in a box of its own, and ends once the player has closed it."""
+    log = home / "log"
+    with log.open("w") as output, subprocess.Popen([binary], env=environment, stdout=output, stderr=output) as game:
+        window_test.wait_until(game, "a message box", lambda: shown_box(display))
+        # Without a window manager the keys go to the window under the pointer.
+        display.xdotool("mousemove", "--window", shown_box(display), 10, 10, "key", "Return")
+        assert game.wait(PATIENCE_SECONDS) != 0, "The game ended well"
+    assert message in log.read_text(), f"{message} not in {log.read_text()}"
+
+
+def assert_reports_failures(binary, home):
+    """What stops a start before the window reaches the player: in a box where there is a display, and on standard
+    error alone where there is none."""
+    def unset_home(environment):
+        return {key: value for key, value in environment.items() if key != "HOME"}
+
+    cases = [(folder_in_use(home), dict, "The game is already running with the data folder"),
+             (contextlib.nullcontext(), unset_home, "HOME is not set")]
+    with x_server(home) as display:
+        for context, change, message in cases:
+            with context:
+                assert_box_shows(binary, home, display, change(dict(display.environment, HOME=str(home))), message)
+                status, log = start(binary, home, change(without_display(home)))
+                assert status != 0 and message in log, log
+
+
 def main(build):
+    build = Path(build).resolve()
     with tempfile.TemporaryDirectory() as name:
-        prefix = Path(name)
-        subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        home = Path(name).resolve()
+        prefix = home / ".local"
+        run_readme("cmake --install", home, build)
+        installed = [path for path in prefix.rglob("*") if not path.is_dir()]
         entry = desktop_entry(prefix)
-        binary = prefix / "bin" / entry["Exec"].split()[0]
+        # By its full path: the menu's path lacks a per-user bin until the next login.
+        binary = Path(shlex.split(entry["Exec"])[0])
+        assert binary == prefix / "bin/kivo-farm", f"The desktop entry starts {binary}, not the installed game"
         assert binary.is_file(), f"The desktop entry starts {binary}, which is not installed"
         icon = prefix / "share/icons/hicolor/scalable/apps" / f"{entry['Icon']}.svg"
         assert icon.is_file(), f"The desktop entry shows {icon}, which is not installed"
         os.chdir("/")
+
+        # Starting over: the farm goes with its folder, and the game stays.
+        saves = prefix / "share/kivo-farm"
+        assert_starts(binary, home)
+        run_readme("rm ", home, build)
+        assert not saves.exists(), "The README's command to start over left the farm"
+        assert_starts(binary, home)
+        assert_starts(binary, home)
+        mixed = [str(path) for path in installed if path.is_relative_to(saves)]
+        assert not mixed, f"The save folder holds installed files: {mixed}"
+
+        # An earlier install kept the game's files in the save folder: the farm stays there.
+        game = prefix / "share/games/kivo-farm"
+        shutil.copytree(game, saves, dirs_exist_ok=True)
+        subprocess.run([build / "bin/kivo-drive", "--data-dir", saves, "-"], input="start\nconsole player_level 6\n",
+                       text=True, check=True, stdout=subprocess.DEVNULL)
+        farm = saved_keys(saves)
+        assert_starts(binary, home, CONSENTED)
+        assert saved_keys(saves) >= farm, "The farm beside an earlier install's files was not kept"
+
+        # Without its files the installed game says which are missing, and never reads another copy of them.
+        (game / "Scenes/Entry.json").unlink()
+        assert_refuses(binary, home, str(game), "Scenes/Entry.json")
+        shutil.rmtree(game)
+        assert_refuses(binary, home, str(game))
+        run_readme("cmake --install", home, build)
+
+        assert_reports_failures(binary, home)
         window_test.main(binary)
 
 

@@ -83,7 +83,10 @@ void ExpectOverlap(const Call& c, bool overlapping) {
   const int frames = RoundToInt(c.Number(2) / Driver::kFrame);
   for (int frame = 0; frame <= frames; ++frame) {
     if (frame > 0) c.driver.Frames(1);
-    if (Sight::Overlap(FirstShown(c.Word(0)), FirstShown(c.Word(1)))) {
+    const Object &first = FirstShown(c.Word(0)), &second = FirstShown(c.Word(1));
+    // Apart: nothing drawn of a picture lies on the other. Overlapping: their rectangles meet, as a fingertip need
+    // only reach the edge of its button.
+    if (overlapping ? Sight::Overlap(first, second) : Sight::OverlapAsDrawn(first, second)) {
       if (overlapping) return;
       throw Error("They overlap after {} frames", frame);
     }

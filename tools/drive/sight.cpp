@@ -4,9 +4,12 @@
 #include <ranges>
 
 #include "core/singleton.h"
+#include "engine/draw/bitmap.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/canvas_group.h"
+#include "engine/draw/drawable.h"
+#include "engine/draw/image.h"
 #include "engine/draw/mask.h"
 #include "engine/input/handlers.h"
 #include "engine/input/raycast.h"
@@ -18,17 +21,71 @@ namespace kivo::Sight {
 namespace {
 
 constexpr float kFaint = 0.05f;
+constexpr uint8_t kInk = 64;  // the alpha from which a pixel of a picture counts as drawn
+
+Vec2 WorldToScreen(Vec2 world) {
+  const Rect view = Camera::ViewOf(Camera::Main());
+  return (world - view.min) / view.Size() * Singleton<Screen>().Size();
+}
 
 Vec2 OnScreen(const Object& object, Vec2 localPoint) {
   if (Canvas::RootOf(object)) return LocalToScreen(object, localPoint);
-  const Rect view = Camera::ViewOf(Camera::Main());
-  return (object.ToWorld(localPoint) - view.min) / view.Size() * Singleton<Screen>().Size();
+  return WorldToScreen(object.ToWorld(localPoint));
+}
+
+template <class ToScreen>
+std::array<Vec2, 4> Corners(const Rect& rect, ToScreen toScreen) {
+  return {toScreen(rect.min), toScreen({rect.max.x, rect.min.y}), toScreen(rect.max),
+          toScreen({rect.min.x, rect.max.y})};
+}
+
+std::array<Vec2, 4> CornersOnScreen(const Object& object, const Rect& local) {
+  return Corners(local, [&](Vec2 point) { return OnScreen(object, point); });
 }
 
 std::array<Vec2, 4> ScreenCorners(const Object& object) {
-  const Rect local = object.FindRectangle() ? object.FindRectangle()->LocalRect() : Rect();
-  return {OnScreen(object, local.min), OnScreen(object, {local.max.x, local.min.y}), OnScreen(object, local.max),
-          OnScreen(object, {local.min.x, local.max.y})};
+  return CornersOnScreen(object, object.FindRectangle() ? object.FindRectangle()->LocalRect() : Rect());
+}
+
+// What a player sees of an object: of a text the part of its box that its lines fill, of a thing on the board, which
+// has no rectangle, what its sprites are drawn over.
+std::array<Vec2, 4> CoveredCorners(const Object& object) {
+  const Text* const text = object.Find<Text>();
+  if (const std::optional<Rect> lines = text && text->IsEnabled() ? text->LocalBounds() : std::nullopt) {
+    const Rect filled = lines->Intersection(text->Rectangle().LocalRect());
+    if (filled.Size().x >= 0 && filled.Size().y >= 0) return CornersOnScreen(object, filled);
+  }
+  if (object.FindRectangle() || Canvas::RootOf(object)) return ScreenCorners(object);
+  const std::optional<Rect> drawn = VisualBounds(object);
+  return drawn ? Corners(*drawn, WorldToScreen) : ScreenCorners(object);
+}
+
+// Where an undistorted picture is drawn, in screen pixels: a turned hand covers far less than its box.
+std::vector<Vec2> InkOf(const Object& object) {
+  const Image* const image = object.Find<Image>();
+  if (!image || !image->IsEnabled() || !image->KeepsAspect() || !image->GetSprite()) return {};
+  const Bitmap pixels = image->GetSprite().Rasterise(1);
+  const Rect shown = *image->LocalBounds();
+  std::vector<Vec2> ink;
+  for (int y = 0; y < pixels.Height(); ++y) {
+    for (int x = 0; x < pixels.Width(); ++x) {
+      if (pixels.At(x, y).a < kInk) continue;
+      const Vec2 fraction{(x + .5f) / pixels.Width(), 1 - (y + .5f) / pixels.Height()};  // rows run downwards
+      ink.push_back(OnScreen(object, shown.PointAt(fraction)));
+    }
+  }
+  return ink;
+}
+
+bool Inside(const std::array<Vec2, 4>& corners, Vec2 point) {
+  int left = 0, right = 0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 side = corners[(i + 1) % corners.size()] - corners[i], toPoint = point - corners[i];
+    const float cross = side.x * toPoint.y - side.y * toPoint.x;
+    left += cross > 0;
+    right += cross < 0;
+  }
+  return left == 0 || right == 0;
 }
 
 // Around all four corners, for a turned object.
@@ -118,8 +175,18 @@ Rect ShownRect(const Object& object) {
 }
 
 bool Overlap(const Object& a, const Object& b) {
-  const std::array<Vec2, 4> aCorners = ScreenCorners(a), bCorners = ScreenCorners(b);
+  const std::array<Vec2, 4> aCorners = CoveredCorners(a), bCorners = CoveredCorners(b);
   return !Separated(aCorners, bCorners) && !Separated(bCorners, aCorners);
+}
+
+bool OverlapAsDrawn(const Object& a, const Object& b) {
+  if (!Overlap(a, b)) return false;
+  for (const auto& [picture, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+    const std::array<Vec2, 4> corners = CoveredCorners(*other);
+    const std::vector<Vec2> ink = InkOf(*picture);
+    if (!ink.empty() && std::ranges::none_of(ink, [&](Vec2 point) { return Inside(corners, point); })) return false;
+  }
+  return true;
 }
 
 std::optional<Vec2> TouchPoint(const Object& object) {

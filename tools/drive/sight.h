@@ -19,8 +19,11 @@ std::vector<Object*> WithText(std::string_view text);
 
 // The part of the object that shows, in screen pixels.
 Rect ShownRect(const Object& object);
-// Whether their rectangles, turned as they are shown, cover each other.
+// Whether their rectangles, turned as they are shown, cover each other: of a text those of its letters, of a thing on
+// the board, which has none, the one around its sprites.
 bool Overlap(const Object& a, const Object& b);
+// The same, but an undistorted picture covers only where it is drawn, so that a turned hand is not taken for its box.
+bool OverlapAsDrawn(const Object& a, const Object& b);
 // A point at which a finger would reach the object, or the control it is a part of. Nothing when it is covered.
 std::optional<Vec2> TouchPoint(const Object& object);
 
