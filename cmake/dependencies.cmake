@@ -14,5 +14,7 @@ find_package(pugixml REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# The window saves before Xlib ends the process for a lost display.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Crypt REQUIRED IMPORTED_TARGET libcrypt)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -24,6 +24,7 @@ PLAYS = "plays"        # starts, plays and saves
 REFUSES = "refuses"    # one clear error at the start, and the file untouched
 CANNOT_SAVE = "cannot save"  # plays until its first save fails, and the file still holds the save before it
 RECOVERS = "recovers"  # logs the one error that it expects, mends the record and plays on
+KEEPS = "keeps"        # reads a record otherwise than it was saved, keeps the file as it was beside it, plays on
 REPAIRS = "repairs"    # rewrites the file from its records, keeps the damaged one beside it, says so once, plays on
 TOLD_OF_REPAIR = 'expect-popup generic_popup\nexpect-text "has been repaired"\n'
 TOLD = {
@@ -129,6 +130,17 @@ def setter(path, value):
     return change
 
 
+def renamed(path, name, new_name):
+    """Renames a component in each entry of the list at `path`, as one flipped bit in its name does."""
+    def change(record):
+        for step in path:
+            record = record[step]
+        for entry in record:
+            if name in entry:
+                entry[new_name] = entry.pop(name)
+    return change
+
+
 GOLD = "#currencies:gold"
 BLUEBIRD = "#birds:qm_bird_bluebird"
 WHEAT = "#plants:zu_wheat"
@@ -150,13 +162,13 @@ CASES = [
     ("a board that is an object", board(setter(["objects"], {"a": 1})), REFUSES, "board_data"),
     ("the whole record null", lambda f: rewrite(f, "meta_data", lambda r: "null"), PLAYS, None),
     ("lists null", meta(lambda r: r.update(currencies=None, birds=None, producers=None, shopData=None)), PLAYS, None),
-    ("a component null", meta(setter([GOLD, "Currency"], None)), PLAYS, None),
+    ("a component null", meta(setter([GOLD, "Currency"], None)), KEEPS, None),
     ("a level that is null", world(setter(["playerLevel"], None)), REFUSES, "world_data"),
     ("a stock list null", world(setter(["warehouse"], None)), PLAYS, None),
     ("a plant null", world(lambda r: r["plants"].insert(1, None)), RECOVERS, "expected an object, found null"),
     ("a plant twice", world(lambda r: r["plants"].append(dict(r["plants"][0], Level={"value": 9}))), RECOVERS,
      "zu_wheat"),
-    ("a plant twice on the board", board(lambda r: r["objects"].append(r["objects"][-1])), PLAYS, None),
+    ("a plant twice on the board", board(lambda r: r["objects"].append(r["objects"][-1])), KEEPS, None),
     ("an order twice", board(lambda r: r["activeOrders"].append(r["activeOrders"][0])), PLAYS, None),
     ("board entries null", board(lambda r: r.update(objects=[None, {}], activeOrders=None)), REFUSES, "board_data"),
     ("a huge balance", meta(setter([GOLD, "Currency", "amount"], 1e308)), PLAYS, None),
@@ -167,9 +179,9 @@ CASES = [
     ("a level beyond an int", world(setter(["playerLevel"], 2**64)), REFUSES, "world_data"),
     ("a huge plant level", world(setter([WHEAT, "Level", "value"], 2**31 - 1)), PLAYS, None),
     ("a huge bird level", meta(setter([BLUEBIRD, "Level", "value"], 2**31 - 1)), PLAYS, None),
-    ("a bird level below one", meta(setter([BLUEBIRD, "Level", "value"], -2**31)), PLAYS, None),
-    ("a farm level beyond the farms", meta(setter(["metaFarm", 0, "Level", "value"], 2**31 - 1)), PLAYS, None),
-    ("a farm level below one", meta(setter(["metaFarm", 0, "Level", "value"], -7)), PLAYS, None),
+    ("a bird level below one", meta(setter([BLUEBIRD, "Level", "value"], -2**31)), KEEPS, None),
+    ("a farm level beyond the farms", meta(setter(["metaFarm", 0, "Level", "value"], 2**31 - 1)), KEEPS, None),
+    ("a farm level below one", meta(setter(["metaFarm", 0, "Level", "value"], -7)), KEEPS, None),
     ("a huge stock", world(setter(["warehouse", "zu_wheat"], 2**31 - 1)), PLAYS, None),
     ("a date far ahead", meta(setter(["date"], "9999-12-31T23:59:59Z")), PLAYS, None),
     ("a date far back", meta(setter(["date"], "0001-01-01T00:00:00Z")), PLAYS, None),
@@ -180,6 +192,19 @@ CASES = [
     ("a retired bird", meta(setter([BLUEBIRD, "UniqueId", "id"], "retired")), PLAYS, None),
     ("an order for a retired plant", board(lambda r: r["activeOrders"][0]["Order"].update(requirements={"retired": 3})), PLAYS, None),
     ("a retired world", lambda f: rename_world(f, "retired_world"), PLAYS, None),
+    ("an event's metrics under a name unknown", meta(renamed(["inGameEvents"], "EventMetrics", "EventMetracs")),
+     KEEPS, None),
+    ("an event's status under a name unknown", meta(renamed(["inGameEvents"], "InGameEventStatus", "InGameEventStatu")),
+     KEEPS, None),
+    ("birds' stats under a name unknown", meta(renamed(["birds"], "BirdStats", "BirdStatz")), KEEPS, None),
+    ("producers' levels under a name unknown", meta(renamed(["producers"], "Level", "Levem")), KEEPS, None),
+    ("the plot's pieces under a name unknown", meta(renamed(["plot"], "Piece", "Pieca")), KEEPS, None),
+    ("the sleep's state under a name unknown", meta(renamed(["sleepTracker"], "BirdsSleepState", "BirdsSleepStata")),
+     KEEPS, None),
+    ("offers' ids under a name unknown", meta(renamed(["shopData", "shopProducts"], "UniqueId", "UniqueIf")), KEEPS,
+     None),
+    ("a record's field under a name unknown", world(lambda r: r.update(playerLevek=r.pop("playerLevel"))), KEEPS, None),
+    ("a balance under a name unknown", meta(setter([GOLD, "Currency"], {"amounu": 7})), KEEPS, None),
     ("a damaged page that only the index uses", damage_page_of("sqlite_autoindex_DatabaseItem_1"), REPAIRS, None),
     ("a table without the date", drop_date_column, REPAIRS, None),
     ("a damaged page of the table", damage_page_of("DatabaseItem"), REFUSES, "gameDB"),
@@ -252,6 +277,11 @@ def check(drive, base, name, damage, outcome, named):
             assert records(folder).keys() == records(base).keys()
             again = play(drive, folder, first='expect-no-text "has been repaired"\n')
             assert again.returncode == 0, again.stderr[-2000:]
+            return
+        if outcome == KEEPS:
+            assert result.returncode == 0 and not errors, result.stderr[-2000:]
+            kept = [file for file in folder.glob("gameDB.*") if file.read_bytes() == before]
+            assert len(kept) == 1, "the file is not kept as it was"
             return
         if outcome in (PLAYS, RECOVERS):
             assert result.returncode == 0, result.stderr.splitlines()[-1]

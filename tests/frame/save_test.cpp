@@ -1,5 +1,6 @@
 #include "frame/frame_test.h"
 #include "frame/save/contexts_snapshot.h"
+#include "frame/save/save_health.h"
 #include "frame/startup/player_data.h"
 #include "platform/preferences.h"
 
@@ -84,6 +85,7 @@ TEST_F(SaveTest, ThePlayersStateComesBackFromTheFile) {
   save.SaveAll();
 
   Reload(OnFile<MetaSaveData>("meta_data"));
+  EXPECT_FALSE(Singleton<SaveHealth>().Altered());
   EXPECT_EQ(ToJson(MetaSaveData::Create()).Dump(), before);
   EXPECT_THAT(before, HasSubstr(R"({"Currency":{"amount":0.1},"UniqueId":{"id":"energy"}})"));
   EXPECT_THAT(before, HasSubstr(R"("plants":null,"butterflyEvent":null,"warehouse":null,"playerLevel":0)"));
@@ -96,6 +98,7 @@ TEST_F(SaveTest, ASaveFollowsChangesOfTheConfiguration) {
   const ComponentMapList retired{Json::Parse(R"({"UniqueId": {"id": "retired"}, "FromTheFuture": {}, "Level": null})")};
   record.currencies = record.birds = record.buildings = record.producers = record.inGameEvents = retired;
   Reload(record);
+  EXPECT_TRUE(Singleton<SaveHealth>().Altered());
   EXPECT_FALSE(HasMetaEntity("retired"));
   for (const char* id : {"energy", "robin", "well", "bakery", "fair"}) EXPECT_TRUE(HasMetaEntity(id)) << id;
 

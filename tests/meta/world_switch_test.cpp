@@ -1,4 +1,5 @@
 #include "entities/features.h"
+#include "frame/startup/script_functions.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/economy_fixture.h"
 #include "meta/warehouse/warehouse_extensions.h"
@@ -18,6 +19,7 @@ class WorldSwitchTest : public EconomyTest {
   WorldSwitchTest() {
     if (!classes.Find("UIManager")) classes.Add<UIManager, UIControlModule, UIPanelLayer, UIPopupLayer>();
     WriteAsset("PanelBases/None.json", R"({"panels": []})");
+    RegisterScriptFunctions();  // for the chase's rewards
     StartGame();
   }
 
@@ -52,7 +54,8 @@ class WorldSwitchTest : public EconomyTest {
     visits += worldId + " ";
     GameCtx().ReplaceLevelSession(Metrics());
     const std::optional<BoardSaveData> record = GameServices::Save().LoadBoard(worldId);
-    if (record) EntitySerializationExtensions::DeserializeGroup(GameCtx(), *record->activeOrders);
+    if (record)
+      EntitySerializationExtensions::DeserializeGroup(GameCtx(), *record->activeOrders, SaveService::BoardKey(worldId));
   }
 
   void Step(int frames = 1) {
@@ -72,7 +75,13 @@ class WorldSwitchTest : public EconomyTest {
     ++MetaCtx().playerLevel().currentLevel;
     ++Meta(plant).level().value;
     GameCtx().CreateEntity().AddOrder({}, 0, 0);
-    if (!MetaCtx().hasButterflyEvent()) MetaCtx().ReplaceButterflyEvent(0, ButterflyEventState::ACTIVE);
+    if (!MetaCtx().hasButterflyEvent()) {
+      MetaEntity& chase = MetaCtx().SetButterflyEvent(0, ButterflyEventState::ACTIVE);
+      chase.AddLevel(1);
+      chase.AddPiece(0);
+      const std::string reward = R"(#AddCurrency(currency: "xp", amount: 1))";
+      chase.AddButterflyEventStats({.createdEventRewardCount = 3, .rewardScriptFunctions = {reward, reward, reward}});
+    }
     ++MetaCtx().butterflyEvent().timer;
   }
 

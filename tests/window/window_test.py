@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Plays the game in a real window on a private X server, with a real mouse: window_test.py PATH-OF-KIVO-FARM.
 
-Every step waits for something on the screen or in the save, so that a slow machine only makes it take longer.
+Every step waits for something on the screen or in the save, so that a slow machine only makes it take longer. Play
+that no save has caught yet must outlast each way the game can be ended from outside: a closed terminal, and the X
+server going away.
 """
 import contextlib
 import json
 import os
 import shutil
+import signal
 import sqlite3
 import struct
 import subprocess
@@ -133,11 +136,51 @@ def play(binary, display, data):
         wait_until(game, "the field", display.shows_field)
         wait_until(game, "a saved harvest", lambda: saved_harvest(data) >= HARVEST, harvest_and_look_away)
     harvest = saved_harvest(data)
+    start_again(binary, display, data)
+    assert saved_harvest(data) == harvest >= HARVEST, "The harvest did not outlast a second start"
 
+
+def start_again(binary, display, data):
     wait_until(display.server, "the window to go", lambda: not display.shows_field())
     with playing(binary, display, data) as game:
         wait_until(game, "the field, without being asked again", display.shows_field)
-    assert saved_harvest(data) == harvest >= HARVEST, "The harvest did not outlast a second start"
+
+
+def harvest_unsaved(binary, display, data, end):
+    """Harvests with the window in focus, so that nothing saves it, then ends the game by `end`. Returns the exit
+    code, once what was harvested is in the save."""
+    harvest = saved_harvest(data)
+    command = [binary, "--data-dir", data, "--size", f"{WIDTH}x{HEIGHT}"]
+    log = data.with_name("log")
+    with log.open("w") as output, running(command, env=display.environment, stdout=output, stderr=output) as game:
+        try:
+            wait_until(game, "the field", display.shows_field)
+            display.xdotool("windowfocus", display.xdotool("search", "--onlyvisible", "--name", "Kivo Farm"))
+            for _ in range(HARVEST):  # the plants ripen meanwhile
+                for y in FIELD_ROWS:
+                    display.swipe_across(y)
+                time.sleep(1)
+            assert saved_harvest(data) == harvest, "The harvest was saved before the game was told to end"
+            end(game)
+            code = game.wait(PATIENCE_SECONDS)
+        finally:
+            print(log.read_text())
+    exceptions = [line for line in log.read_text().splitlines() if line.startswith("exception:")]
+    assert not exceptions, f"The game logged {exceptions}"
+    assert saved_harvest(data) > harvest, f"The game ended with {code} and lost the harvest"
+    return code
+
+
+@contextlib.contextmanager
+def x_server(folder):
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder, "-noreset",
+               "-nolisten", "tcp"]
+    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as server:
+        try:
+            yield Display(server, folder)
+        finally:
+            server.terminate()  # and not killed, so that it removes its socket
+            server.wait()
 
 
 def main(binary):
@@ -146,13 +189,17 @@ def main(binary):
         data = folder / "data"
         data.mkdir()
         (data / "preferences.json").write_text('{"tutorial_disabled": 1}')
-        command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder, "-noreset",
-                   "-nolisten", "tcp"]
-        with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as server:
-            try:
-                play(binary, Display(server, folder), data)
-            finally:
-                server.terminate()  # and not killed, so that it removes its socket
+        with x_server(folder) as display:
+            play(binary, display, data)
+            # A closed terminal hangs up on the game, which ends it as a request to end does.
+            code = harvest_unsaved(binary, display, data, lambda game: game.send_signal(signal.SIGHUP))
+            assert code == 0, f"A hang-up ended the game with {code}"
+            # A logout ends the X server under the game.
+            harvest_unsaved(binary, display, data, lambda game: display.server.terminate())
+        harvest = saved_harvest(data)
+        with x_server(folder) as display:
+            start_again(binary, display, data)
+        assert saved_harvest(data) == harvest, "The harvest did not outlast the next start"
 
 
 if __name__ == "__main__":

@@ -1,10 +1,13 @@
 #include "board/loading/board_restoring.h"
 
 #include "board/field/board_extensions.h"
+#include "core/singleton.h"
 #include "engine/object/template.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/save/save_data.h"
+#include "frame/save/save_health.h"
+#include "frame/save/save_service.h"
 #include "frame/util/dbg.h"
 #include "meta/worlds/world_extensions.h"
 #include "shop/butterflies/butterfly_event_helper.h"
@@ -17,11 +20,12 @@ namespace {
 std::vector<GameEntityRef> Restore(const SavedEntities& maps) {
   std::vector<GameEntityRef> entities;
   if (!maps) return entities;
+  const std::string key = SaveService::BoardKey(MetaCtx().world().id);
   for (const Json& map : *maps) {
     try {
-      entities.emplace_back(EntitySerializationExtensions::DeserializeEntity(GameCtx(), map));
+      entities.emplace_back(EntitySerializationExtensions::DeserializeEntity(GameCtx(), map, key));
     } catch (const std::exception& exception) {
-      Dbg::LogWarning(fmt::format("The saved board drops an entry: {}", exception.what()));
+      Singleton<SaveHealth>().NoteAltered(key, fmt::format("an entry is left out: {}", exception.what()));
     }
   }
   return entities;

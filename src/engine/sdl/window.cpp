@@ -15,6 +15,7 @@
 #include "engine/object/real_time_host.h"
 #include "engine/object/screen.h"
 #include "engine/object/time.h"
+#include "engine/sdl/outside_endings.h"
 
 namespace kivo {
 namespace {
@@ -61,6 +62,7 @@ void StartVideo() {
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
     throw Error("There is no display to open a window on");
   }
+  OutsideEndings::Catch();
 }
 
 // Loading the graphics driver takes a tenth of a second and more, and the engine's first frames do not need it: they
@@ -124,6 +126,7 @@ void Window::Run(Engine& engine) {
   Renderer renderer(OpenDevice(window_, engine, host, pacer));
   SDL_ShowWindow(window_);
   pacer.Hurry();
+  const OutsideEndings::ShutDownOnDisplayLoss saveOnDisplayLoss(engine);
   while (!engine.IsQuitRequested()) {
     if (engine.IsPaused()) SDL_WaitEventTimeout(nullptr, kSignalCheckMilliseconds);
     const float seconds = pacer.WaitForFrame();
@@ -140,6 +143,7 @@ void Window::Run(Engine& engine) {
 }
 
 void Window::HandleEvents(Engine& engine, RealTimeHost& host) {
+  if (OutsideEndings::HungUp()) engine.RequestQuit();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT)
       engine.RequestQuit();

@@ -1,9 +1,12 @@
 // Which entities, and which of their components, go into each save record.
 #include "board/birds/bird_extensions.h"
+#include "core/singleton.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/constants.h"
 #include "frame/save/save_data.h"
+#include "frame/save/save_health.h"
+#include "frame/save/save_service.h"
 
 namespace kivo {
 namespace {
@@ -61,8 +64,15 @@ ShopData ShopData::Create() {
 }
 
 void ShopData::Load() const {
-  if (shopProducts) DeserializeGroup(MetaCtx(), *shopProducts);
-  if (dailyShop) DeserializeGroup(MetaCtx(), *dailyShop);
+  if (shopProducts) {
+    for (MetaEntity& product : DeserializeGroup(MetaCtx(), *shopProducts, SaveService::kMetaKey)) {
+      // An offer is told by its unique id. One without is left out, and the catalogue makes it anew.
+      if (product.hasUniqueId()) continue;
+      Singleton<SaveHealth>().NoteAltered(SaveService::kMetaKey, fmt::format("{} is left out", product.ToString()));
+      product.Destroy();
+    }
+  }
+  if (dailyShop) DeserializeGroup(MetaCtx(), *dailyShop, SaveService::kMetaKey);
   MetaCtx().SetPurchasedProducts(purchasedProducts.value_or(SavedPurchases::value_type()));
 }
 

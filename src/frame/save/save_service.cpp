@@ -60,9 +60,15 @@ void SaveService::CheckWorldRecords(const std::string& worldId) const {
     for (const SavedEntities* list :
          {&board->objects, &board->activeOrders, &board->collectables, &board->sessionMetrics}) {
       if (!*list) continue;
-      for (const Json& map : **list) EntitySerializationExtensions::DeserializeEntity(scratch, map).Destroy();
+      for (const Json& map : **list)
+        EntitySerializationExtensions::DeserializeEntity(scratch, map, BoardKey(worldId)).Destroy();
     }
   });
+}
+
+void SaveService::NoteUnread(const std::string& key, const Json& read) const {
+  const std::optional<std::string> text = persistenceService_.GetText(key);
+  if (text && !Trim(*text).empty()) EntitySerializationExtensions::NoteUnread(Json::Parse(*text), read, key, "");
 }
 
 bool SaveService::SaveBoard(bool flush) {

@@ -35,10 +35,12 @@ class SaveService final : public AbstractService {
     return Write(key, ToJson(record), flush);
   }
 
-  // Nothing when there is no such record. One that cannot be read throws.
+  // Nothing when there is no such record. One that cannot be read throws; a name in it that no field reads is noted.
   template <class T>
   std::optional<T> Load(const std::string& key) const {
-    return persistenceService_.Get<std::optional<T>>(key);
+    std::optional<T> record = persistenceService_.Get<std::optional<T>>(key);
+    if (record) NoteUnread(key, ToJson(*record));
+    return record;
   }
   std::optional<MetaSaveData> LoadMeta() const;
   std::optional<BoardSaveData> LoadBoard(const std::string& worldId) const;
@@ -70,6 +72,8 @@ class SaveService final : public AbstractService {
   void OnFocus(bool focused);
   void OnPause(bool paused);
   void AddOfflineTime();
+
+  void NoteUnread(const std::string& key, const Json& read) const;
 
   IPersistenceService& persistenceService_;
   float passedTimeSinceLastSave_ = 0;

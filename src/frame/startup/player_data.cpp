@@ -1,9 +1,12 @@
 #include "frame/startup/player_data.h"
 
+#include "core/singleton.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/constants.h"
+#include "frame/save/save_health.h"
 #include "frame/save/save_service.h"
+#include "frame/save/saved_kind.h"
 #include "frame/script/kivo_script.h"
 #include "meta/farm/farm_extensions.h"
 #include "meta/plot/plot_extensions.h"
@@ -12,24 +15,110 @@
 namespace kivo {
 namespace {
 
-// Levels count from one, and the game never saves a lower one; an edited save may, and it reads as one, as a
-// plant's level does.
-std::vector<MetaEntityRef> Restore(const SavedEntities& saved) {
-  if (!saved) return {};
-  std::vector<MetaEntityRef> entities = WithinRecord(
-      SaveService::kMetaKey, [&] { return EntitySerializationExtensions::DeserializeGroup(MetaCtx(), *saved); });
-  for (MetaEntity& entity : entities) {
-    if (entity.hasLevel() && entity.level().value < 1) entity.ReplaceLevel(1);
-  }
-  return entities;
+using MC = MetaComponentsLookup;
+using CC = ConfigComponentsLookup;
+
+void Note(std::string_view what) { Singleton<SaveHealth>().NoteAltered(SaveService::kMetaKey, what); }
+
+void AddAtLevelOne(MetaEntity& entity, const std::string& id) {
+  entity.AddUniqueId(id);
+  entity.AddLevel(1);
 }
 
-// An entry whose configuration is gone is dropped. So is one that lost what makes it one of its kind, such as a
-// currency its amount: the configuration then gives it afresh.
-void RestoreConfigured(const SavedEntities& saved, const Matcher<MetaEntity>& kind) {
-  for (MetaEntity& entity : Restore(saved)) {
-    const std::string& id = WithinRecord(SaveService::kMetaKey, [&] { return entity.uniqueId().id; });
-    if (!ConfigManager::HasConfig(id) || !entity.HasComponent(kind.Index())) entity.Destroy();
+// How a new player's entity of each saved kind is made, from its configuration entry where it has one. A restored
+// entity is given what it lacks of it.
+void MakeCurrency(MetaEntity& currency, const ConfigEntity* config) {
+  currency.AddUniqueId(config->uniqueId().id);
+  currency.AddCurrency(config->currencyConfig().initialAmount);
+}
+
+void MakeBird(MetaEntity& bird, const ConfigEntity* config) {
+  AddAtLevelOne(bird, config->uniqueId().id);
+  bird.setBird(true);
+  bird.AddPiece(0);
+  bird.AddBirdStats({});
+  bird.setLocked(true);
+}
+
+void MakeBuilding(MetaEntity& building, const ConfigEntity* config) {
+  AddAtLevelOne(building, config->uniqueId().id);
+  building.setBuilding(true);
+}
+
+void MakeProducer(MetaEntity& producer, const ConfigEntity* config) {
+  AddAtLevelOne(producer, config->uniqueId().id);
+  producer.setProducer(true);
+  producer.AddProduce({});
+  producer.AddReadyProducts({});
+  producer.AddPurchasedSlots(config->producerConfig().initialPurchasedSlots);
+}
+
+EventMetricsData FirstMetrics(const InGameEventConfigComponent& config) {
+  return {.teaseDate = config.startDateTime.AddSeconds(-config.remindDuration),
+          .startDate = config.startDateTime,
+          .expireDate = config.startDateTime.AddSeconds(config.duration - 1)};
+}
+
+// Its trigger is made by the entry's script, which only a new player's event runs.
+void MakeEvent(MetaEntity& event, const ConfigEntity* config) {
+  const std::string& id = config->uniqueId().id;
+  event.AddInGameEventStatus(InGameEventStatus::Disabled);
+  event.setInGameEvent(true);
+  event.AddUniqueId(id);
+  event.AddEventMetrics(Within(id, [&] { return FirstMetrics(config->inGameEventConfig()); }));
+}
+
+void MakeFarm(MetaEntity& farm, const ConfigEntity* /*config*/) {
+  AddAtLevelOne(farm, FarmExtensions::GetFarmConfig(1).uniqueId().id);
+  farm.setFarm(true);
+  farm.AddSetLevel(1);
+  farm.AddPiece(0);
+}
+
+void MakePlot(MetaEntity& plot, const ConfigEntity* /*config*/) {
+  AddAtLevelOne(plot, PlotExtensions::GetPlotConfig(1).uniqueId().id);
+  plot.setPlot(true);
+  plot.AddPiece(0);
+}
+
+void MakeSleepTracker(MetaEntity& tracker, const ConfigEntity* /*config*/) {
+  tracker.AddBirdsSleepTimer(0);
+  tracker.AddBirdsSleepState(SleepState::DEACTIVE);
+}
+
+template <void (MetaEntity::*kAdd)(float, BoosterState)>
+void MakeBooster(MetaEntity& booster, const ConfigEntity* /*config*/) {
+  (booster.*kAdd)(0, BoosterState::READY);
+  booster.setBooster(true);
+}
+
+constexpr int kOnce = SavedKind::kOnce;
+constexpr SavedKind kCurrencies[] = {{MC::Currency, CC::CurrencyConfig, MakeCurrency}};
+constexpr SavedKind kBirds[] = {{MC::Bird, CC::BirdConfig, MakeBird}};
+constexpr SavedKind kSleepTracker[] = {{MC::BirdsSleepTimer, kOnce, MakeSleepTracker}};
+constexpr SavedKind kBoosters[] = {{MC::SeedRain, kOnce, MakeBooster<&MetaEntity::AddSeedRain>},
+                                   {MC::LuckySeed, kOnce, MakeBooster<&MetaEntity::AddLuckySeed>},
+                                   {MC::DoubleSeed, kOnce, MakeBooster<&MetaEntity::AddDoubleSeed>},
+                                   {MC::RichPlants, kOnce, MakeBooster<&MetaEntity::AddRichPlants>}};
+constexpr SavedKind kFarms[] = {{MC::Farm, kOnce, MakeFarm}};
+constexpr SavedKind kBuildings[] = {{MC::Building, CC::BuildingConfig, MakeBuilding}};
+constexpr SavedKind kPlots[] = {{MC::Plot, kOnce, MakePlot}};
+constexpr SavedKind kProducers[] = {{MC::Producer, CC::ProducerConfig, MakeProducer}};
+constexpr SavedKind kEvents[] = {{MC::InGameEvent, CC::InGameEventConfig, MakeEvent}};
+
+// Levels count from one, and the game never saves a lower one; an edited save may, and it reads as one, as a
+// plant's level does.
+void Restore(const SavedEntities& saved, std::span<const SavedKind> kinds) {
+  if (!saved) return;
+  const std::vector<MetaEntityRef> entities = WithinRecord(SaveService::kMetaKey, [&] {
+    return EntitySerializationExtensions::DeserializeGroup(MetaCtx(), *saved, SaveService::kMetaKey);
+  });
+  for (MetaEntity& entity : entities) {
+    if (entity.hasLevel() && entity.level().value < 1) {
+      Note(fmt::format("{} had the level {}, and has 1", entity.ToString(), entity.level().value));
+      entity.ReplaceLevel(1);
+    }
+    WithinRecord(SaveService::kMetaKey, [&] { SavedKinds::Complete(entity, kinds, SaveService::kMetaKey); });
   }
 }
 
@@ -40,11 +129,10 @@ std::vector<ConfigEntityRef> Unsaved(const Matcher<ConfigEntity>& kind) {
   return configs;
 }
 
-MetaEntity& CreateAtLevelOne(const std::string& id) {
-  MetaEntity& entity = MetaCtx().CreateEntity();
-  entity.AddUniqueId(id);
-  entity.AddLevel(1);
-  return entity;
+// A new player's entity for each configuration entry of the kind that the player has no entity for yet.
+void MakeUnsaved(const SavedKind& kind) {
+  for (const ConfigEntity& config : Unsaved(Matcher<ConfigEntity>(kind.config)))
+    kind.make(MetaCtx().CreateEntity(), &config);
 }
 
 // Runs a script that makes the entity with the trigger for the entry `id`.
@@ -55,18 +143,12 @@ MetaEntityRef CreateTrigger(const std::string& id, const ScriptFunction& script,
   });
 }
 
-void InitializeCurrency(MetaEntity& currency) {
-  currency.setCurrencyRechargable(ConfigManager::GetConfig(currency.uniqueId().id)->hasCurrencyRechargeConfig());
-}
-
 void InitializeCurrencies(const MetaSaveData& saved) {
-  RestoreConfigured(saved.currencies, MetaMatcher::Currency);
-  for (const ConfigEntity& config : Unsaved(ConfigMatcher::CurrencyConfig)) {
-    MetaEntity& currency = MetaCtx().CreateEntity();
-    currency.AddUniqueId(config.uniqueId().id);
-    currency.AddCurrency(config.currencyConfig().initialAmount);
+  Restore(saved.currencies, kCurrencies);
+  MakeUnsaved(kCurrencies[0]);
+  for (MetaEntity& currency : MetaCtx().GetGroup(MetaMatcher::Currency).Snapshot()) {
+    currency.setCurrencyRechargable(ConfigManager::GetConfig(currency.uniqueId().id)->hasCurrencyRechargeConfig());
   }
-  for (MetaEntity& currency : MetaCtx().GetGroup(MetaMatcher::Currency).Snapshot()) InitializeCurrency(currency);
 }
 
 void InitializeTotals(const MetaSaveData& saved) {
@@ -79,83 +161,50 @@ void InitializeTotals(const MetaSaveData& saved) {
 }
 
 void InitializeBoosters(const MetaSaveData& saved) {
-  MetaContext& meta = MetaCtx();
-  Restore(saved.boosters);
-  if (!meta.hasSeedRain()) meta.SetSeedRain(0, BoosterState::READY).setBooster(true);
-  if (!meta.hasLuckySeed()) meta.SetLuckySeed(0, BoosterState::READY).setBooster(true);
-  if (!meta.hasDoubleSeed()) meta.SetDoubleSeed(0, BoosterState::READY).setBooster(true);
-  if (!meta.hasRichPlants()) meta.SetRichPlants(0, BoosterState::READY).setBooster(true);
+  Restore(saved.boosters, kBoosters);
+  SavedKinds::EnsureOnce(kBoosters);
 }
 
 void InitializeBirds(const MetaSaveData& saved) {
-  RestoreConfigured(saved.birds, MetaMatcher::Bird);
-  Restore(saved.sleepTracker);
-  if (!MetaCtx().hasBirdsSleepTimer()) MetaCtx().SetBirdsSleepTimer(0).AddBirdsSleepState(SleepState::DEACTIVE);
-  for (const ConfigEntity& config : Unsaved(ConfigMatcher::BirdConfig)) {
-    MetaEntity& bird = CreateAtLevelOne(config.uniqueId().id);
-    bird.setBird(true);
-    bird.AddPiece(0);
-    bird.AddBirdStats({});
-    bird.setLocked(true);
-  }
+  Restore(saved.birds, kBirds);
+  Restore(saved.sleepTracker, kSleepTracker);
+  SavedKinds::EnsureOnce(kSleepTracker);
+  MakeUnsaved(kBirds[0]);
 }
 
 void InitializeFarms(const MetaSaveData& saved) {
-  Restore(saved.metaFarm);
+  Restore(saved.metaFarm, kFarms);
   // The farm's look is chosen by its level, so a level beyond the last farm would have none.
-  if (MetaCtx().isFarm() && MetaCtx().farmEntity()->level().value > FarmExtensions::GetMaxFarmLevel())
+  if (MetaCtx().isFarm() && MetaCtx().farmEntity()->level().value > FarmExtensions::GetMaxFarmLevel()) {
+    Note(fmt::format("the farm's level {} lies beyond the last farm's", MetaCtx().farmEntity()->level().value));
     MetaCtx().farmEntity()->ReplaceLevel(FarmExtensions::GetMaxFarmLevel());
-  if (!MetaCtx().isFarm()) {
-    MetaEntity& farm = CreateAtLevelOne(FarmExtensions::GetFarmConfig(1).uniqueId().id);
-    farm.setFarm(true);
-    farm.AddSetLevel(1);
-    farm.AddPiece(0);
   }
-  RestoreConfigured(saved.buildings, MetaMatcher::Building);
+  SavedKinds::EnsureOnce(kFarms);
+  Restore(saved.buildings, kBuildings);
   const ConfigEntity& config = FarmExtensions::GetFarmConfig(MetaCtx().farmEntity()->level().value);
   for (const std::string& id : config.farmConfig().buildings) {
-    if (!ConfigManager::HasMetaEntity(id)) CreateAtLevelOne(id).setBuilding(true);
+    if (!ConfigManager::HasMetaEntity(id)) MakeBuilding(MetaCtx().CreateEntity(), ConfigManager::GetConfig(id).Get());
   }
 }
 
 void InitializePlots(const MetaSaveData& saved) {
-  Restore(saved.plot);
-  if (MetaCtx().isPlot()) return;
-  MetaEntity& plot = CreateAtLevelOne(PlotExtensions::GetPlotConfig(1).uniqueId().id);
-  plot.setPlot(true);
-  plot.AddPiece(0);
+  Restore(saved.plot, kPlots);
+  SavedKinds::EnsureOnce(kPlots);
 }
 
 void InitializeProducers(const MetaSaveData& saved) {
-  RestoreConfigured(saved.producers, MetaMatcher::Producer);
+  Restore(saved.producers, kProducers);
   for (MetaEntity& producer : MetaCtx().GetGroup(MetaMatcher::Producer)) ProductionExtensions::RepairRestored(producer);
-  for (const ConfigEntity& config : Unsaved(ConfigMatcher::ProducerConfig)) {
-    MetaEntity& producer = CreateAtLevelOne(config.uniqueId().id);
-    producer.setProducer(true);
-    producer.AddProduce({});
-    producer.AddReadyProducts({});
-    producer.AddPurchasedSlots(config.producerConfig().initialPurchasedSlots);
-  }
-}
-
-EventMetricsData FirstMetrics(const InGameEventConfigComponent& config) {
-  return {.teaseDate = config.startDateTime.AddSeconds(-config.remindDuration),
-          .startDate = config.startDateTime,
-          .expireDate = config.startDateTime.AddSeconds(config.duration - 1)};
+  MakeUnsaved(kProducers[0]);
 }
 
 void InitializeInGameEvents(const MetaSaveData& saved) {
-  RestoreConfigured(saved.inGameEvents, MetaMatcher::InGameEvent);
+  Restore(saved.inGameEvents, kEvents);
   for (const ConfigEntity& entry : Unsaved(ConfigMatcher::InGameEventConfig)) {
     const std::string& id = entry.uniqueId().id;
-    const InGameEventConfigComponent& config = entry.inGameEventConfig();
+    const ScriptFunction& unlock = entry.inGameEventConfig().unlockFunc;
     FunctionData data;
-    const MetaEntityRef event =
-        config.unlockFunc ? CreateTrigger(id, config.unlockFunc, &data) : MetaEntityRef(MetaCtx().CreateEntity());
-    event->AddInGameEventStatus(InGameEventStatus::Disabled);
-    event->setInGameEvent(true);
-    event->AddUniqueId(id);
-    event->AddEventMetrics(Within(id, [&] { return FirstMetrics(config); }));
+    MakeEvent(unlock ? *CreateTrigger(id, unlock, &data) : MetaCtx().CreateEntity(), &entry);
   }
 }
 

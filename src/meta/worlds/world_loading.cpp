@@ -1,13 +1,18 @@
 #include <algorithm>
+#include <iterator>
 
 #include "board/loading/migrate_extensions.h"
+#include "core/singleton.h"
 #include "entities/contexts.h"
 #include "frame/constants.h"
+#include "frame/save/save_health.h"
 #include "frame/save/save_service.h"
+#include "frame/save/saved_kind.h"
 #include "frame/services/game_services.h"
 #include "frame/util/dbg.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/worlds/world_extensions.h"
+#include "shop/butterflies/butterfly_event_helper.h"
 
 namespace kivo::WorldHelper {
 namespace {
@@ -17,11 +22,11 @@ constexpr const char* kYearlyEventId = "qm_event_yearly_xmas";
 constexpr int kYearlyEventLastLevel = 21;
 
 // All of the list or nothing of it: when a map is refused, the entities made so far are destroyed again.
-std::vector<MetaEntityRef> Restore(const ComponentMapList& maps) {
+std::vector<MetaEntityRef> Restore(const ComponentMapList& maps, const std::string& key) {
   std::vector<MetaEntityRef> entities;
   try {
     for (const Json& map : maps)
-      entities.emplace_back(EntitySerializationExtensions::DeserializeEntity(MetaCtx(), map));
+      entities.emplace_back(EntitySerializationExtensions::DeserializeEntity(MetaCtx(), map, key));
   } catch (const std::exception&) {
     for (MetaEntity& entity : entities) entity.Destroy();
     throw;
@@ -45,15 +50,19 @@ int SavedLevel(const Json& map) {
 }
 
 // Keeps, for each id, the first of the maps with the highest level.
-std::vector<MetaEntityRef> RecoverDuplicatePlants(const ComponentMapList& maps) {
+std::vector<MetaEntityRef> RecoverDuplicatePlants(const ComponentMapList& maps, const std::string& key) {
   OrderedMap<std::string, const Json*> best;
   for (const Json& map : maps) {
     const Json* const uniqueId = map.Find("UniqueId");
-    if (!uniqueId || uniqueId->IsNull()) continue;
+    if (!uniqueId || uniqueId->IsNull()) {
+      Singleton<SaveHealth>().NoteAltered(key, "a plant without its unique id is left out");
+      continue;
+    }
     const std::string id = FromJson<UniqueIdComponent>(*uniqueId).id;
     const Json*& kept = best[id];
     if (kept) {
       Dbg::Log(fmt::format("UniqueId:{0} oldLevel:{1} newLevel:{2}", id, SavedLevel(*kept), SavedLevel(map)), kOrange);
+      Singleton<SaveHealth>().NoteAltered(key, fmt::format("the plant '{}' is saved twice, and one is left out", id));
     } else {
       Dbg::Log("Added UniqueId:" + id, kOrange);
     }
@@ -65,50 +74,100 @@ std::vector<MetaEntityRef> RecoverDuplicatePlants(const ComponentMapList& maps) 
     Dbg::Log(fmt::format("Created: UniqueId: {0} Level:{1}", id, SavedLevel(*map)), kOrange);
     distinct.push_back(*map);
   }
-  return Restore(distinct);
+  return Restore(distinct, key);
 }
 
-std::vector<MetaEntityRef> RestorePlants(const ComponentMapList& maps) {
+std::vector<MetaEntityRef> RestorePlants(const ComponentMapList& maps, const std::string& key) {
   try {
-    return Restore(maps);
+    return Restore(maps, key);
   } catch (const std::exception& exception) {
     Dbg::LogError(exception.what());
     EventRecoverFix();
-    return RecoverDuplicatePlants(maps);
+    return RecoverDuplicatePlants(maps, key);
   }
 }
 
-// Brings a plant in line with the configuration, which may have changed since it was saved.
-void CompletePlant(MetaEntity& plant) {
+// Null when the plant's configuration is gone, which it may be since it was saved.
+ConfigEntityRef PlantConfigOf(const MetaEntity& plant) {
   const ConfigEntityRef config =
       plant.hasUniqueId() ? ConfigCtx().GetEntityWithUniqueId(plant.uniqueId().id) : ConfigEntityRef();
-  if (!config || !config->hasPlantConfig()) {
-    plant.Destroy();
-    return;
-  }
-  plant.setPlant(true);
-  plant.setLocked(MetaCtx().playerLevel().currentLevel < config->plantConfig().unlockLevel);
-  if (!plant.hasLevel() || plant.level().value < 1) plant.ReplaceLevel(1);
+  return config && config->hasPlantConfig() ? config : ConfigEntityRef();
 }
 
-void InitializePlants(const WorldSaveData& record) {
+void MakePlant(MetaEntity& plant) {
+  plant.setPlant(true);
+  plant.AddLevel(1);
+}
+
+void Lock(MetaEntity& plant, const ConfigEntity& config) {
+  plant.setLocked(MetaCtx().playerLevel().currentLevel < config.plantConfig().unlockLevel);
+}
+
+// Brings a saved plant in line with the configuration, and gives it what it lacks of a new one.
+void CompleteRestoredPlant(MetaEntity& plant, const std::string& key) {
+  SaveHealth& health = Singleton<SaveHealth>();
+  const ConfigEntityRef config = PlantConfigOf(plant);
+  if (!config) {
+    health.NoteAltered(key, fmt::format("{} is no plant of this version, and is left out", plant.ToString()));
+    return plant.Destroy();
+  }
+  if (plant.hasLevel() && plant.level().value < 1) {
+    health.NoteAltered(key, fmt::format("{} had the level {}, and has 1", plant.ToString(), plant.level().value));
+    plant.ReplaceLevel(1);
+  }
+  MetaContext scratch;
+  MetaEntity& fresh = scratch.CreateEntity();
+  MakePlant(fresh);
+  EntitySerializationExtensions::CompleteFrom(plant, fresh, key, {MetaComponentsLookup::Plant});
+  Lock(plant, *config);
+}
+
+void InitializePlants(const WorldSaveData& record, const std::string& key) {
   if (record.plants) {
-    for (MetaEntity& plant : RestorePlants(*record.plants)) CompletePlant(plant);
+    for (MetaEntity& plant : RestorePlants(*record.plants, key)) CompleteRestoredPlant(plant, key);
   }
   for (const std::string& id : GetCurrentWorldPlants()) {
     if (MetaCtx().GetEntityWithUniqueId(id)) continue;
     MetaEntity& plant = MetaCtx().CreateEntity();
     plant.AddUniqueId(id);
-    CompletePlant(plant);
+    MakePlant(plant);
+    if (const ConfigEntityRef config = PlantConfigOf(plant))
+      Lock(plant, *config);
+    else
+      plant.Destroy();
   }
 }
 
-void InitializeButterflyEvent(const WorldSaveData& record) {
+// What a restored chase lacks of a new one is given, but for its statistics, which hold the rewards it showed.
+void MakeButterflyEvent(MetaEntity& event, const ConfigEntity* /*config*/) {
+  event.AddLevel(1);
+  event.AddPiece(0);
+}
+
+// It pays the rewards that it showed, so a line that pays must be there for each of those ahead. A chase that fails is
+// left out, and a new one starts where the world has chases.
+void CheckButterflyEvent(const MetaEntity& event) {
+  const int level = event.level().value;
+  for (int ahead = level; ahead < level + ButterflyEventHelper::kRewardsAhead; ++ahead) {
+    FunctionData reward = ButterflyEventHelper::PreviewReward(ahead);
+    std::vector<std::string> paid = reward.Currencies().Keys();
+    std::ranges::copy(reward.Birds().Keys(), std::back_inserter(paid));
+    for (const std::string& id : paid) {
+      if (!ConfigCtx().GetEntityWithUniqueId(id)) throw Error("a reward ahead pays '{}', which is not configured", id);
+    }
+  }
+}
+
+constexpr SavedKind kButterflyEvent[] = {
+    {MetaComponentsLookup::ButterflyEvent, SavedKind::kOnce, MakeButterflyEvent, CheckButterflyEvent}};
+
+void InitializeButterflyEvent(const WorldSaveData& record, const std::string& key) {
   if (!record.butterflyEvent) return;
   try {
-    Restore(*record.butterflyEvent);
+    for (MetaEntity& event : Restore(*record.butterflyEvent, key)) SavedKinds::Complete(event, kButterflyEvent, key);
   } catch (const std::exception& exception) {
     Dbg::LogError(exception.what());
+    Singleton<SaveHealth>().NoteAltered(key, "the butterfly chase is left out, to be made afresh");
     EventRecoverFix();
     Dbg::Log("Reset butterfly entities", kOrange);
   }
@@ -124,8 +183,9 @@ void LoadWorld(const std::string& worldId) {
   MetaCtx().ReplacePlayerLevel(std::max(record.playerLevel, 1));
   MetaCtx().ReplaceWarehouse(record.warehouse.value_or(OrderedMap<std::string, int>()));
   CurrencyExtensions::SetCurrency(Constants::Currency::XP, record.xp);
-  InitializePlants(record);
-  InitializeButterflyEvent(record);
+  const std::string key = SaveService::WorldKey(worldId);
+  InitializePlants(record, key);
+  InitializeButterflyEvent(record, key);
 }
 
 void UnloadWorld() {
