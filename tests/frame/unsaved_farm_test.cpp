@@ -185,6 +185,20 @@ TEST_F(UnsavedFarmTest, AResetInAReadOnlyFolderLeavesTheFarmAsItWasAndSaysWhy) {
   EXPECT_EQ(game_->TopPopup(), "generic_popup");
   EXPECT_TRUE(game_->ShowsText("Your farm can't be erased: its folder is read-only."));
   EXPECT_EQ((std::vector<fs::path>{fs::directory_iterator(folder_), fs::directory_iterator()}), before);
+  game_->Tap("Generic//Confirm");
+  game_->Frames(60);
+
+  // The privacy screen gives way to the popup that says why, which would otherwise lie hidden beneath it.
+  game_->Console("open_settings");
+  game_->Frames(60);
+  game_->Tap("Links/Privacy");
+  game_->Frames(30);
+  game_->TapText("Erase my data");
+  game_->Frames(60);
+  ASSERT_FALSE(game_->GetEngine().IsQuitRequested()) << "the game goes on";
+  EXPECT_TRUE(game_->ShowsText("Your farm can't be erased: its folder is read-only."));
+  game_->Tap("Generic//Confirm");
+  EXPECT_EQ((std::vector<fs::path>{fs::directory_iterator(folder_), fs::directory_iterator()}), before);
 
   readOnly.reset();
   EXPECT_TRUE(Records() == saved_) << "the farm is as it was";
