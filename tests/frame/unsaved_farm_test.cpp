@@ -9,6 +9,7 @@
 #include "drive/sight.h"
 #include "engine/input/raycast.h"
 #include "engine/object/object.h"
+#include "engine/text/text.h"
 #include "frame/save/save_health.h"
 #include "frame/save/sqlite_database.h"
 
@@ -72,6 +73,7 @@ class UnsavedFarmTest : public testing::Test {
     SavePoint();
     EXPECT_TRUE(game_->ShowsText(fmt::format("{}: {}.", kNotice, cause)));
     EXPECT_FALSE(TakesTouches(*Sight::WithText(kNotice).at(0)));
+    EXPECT_TRUE(ShowsWhole(*Sight::WithText(kNotice).at(0))) << "the notice runs out of its banner";
     game_->Console("open_settings");
     game_->Frames(30);
     EXPECT_EQ(game_->TopPopup(), "settings_popup");
@@ -88,6 +90,13 @@ class UnsavedFarmTest : public testing::Test {
   }
 
   static bool IsRoot() { return geteuid() == 0; }
+
+  // Whether the text's lines lie within its box, where the player reads them, and not cut off at the screen's edge.
+  static bool ShowsWhole(const Object& label) {
+    const Text& text = *label.Find<Text>();
+    const Rect box = text.Rectangle().LocalRect(), lines = text.LocalBounds().value();
+    return box.Contains(lines.min + Vec2{1, 1}) && box.Contains(lines.max - Vec2{1, 1});
+  }
 
   // Whether a touch at its middle lands on it or on anything in its layer.
   static bool TakesTouches(const Object& notice) {
@@ -132,6 +141,21 @@ TEST_F(UnsavedFarmTest, AFolderMadeReadOnly) {
   ExpectNoticeUntilMended("its folder is read-only", [&] { readOnly.reset(); });
 }
 
+// Made unchangeable while the game runs: the folder takes files, so the notice names the file, whose path is long.
+TEST_F(UnsavedFarmTest, AFileMadeUnchangeable) {
+  Play();
+  const fs::path file = folder_ / "gameDB";
+  if (!IsRoot() || system(fmt::format("chattr +i '{}' 2>/dev/null", file.string()).c_str()) != 0) {
+    GTEST_SKIP() << "only root can make a file immutable, on a file system that can";
+  }
+  const auto unlock = [&] { return system(fmt::format("chattr -i '{}'", file.string()).c_str()); };
+  const struct Unlocked {
+    std::function<int()> unlock;
+    ~Unlocked() { unlock(); }  // even when the test stops midway, so that the folder can be removed
+  } unlocked{unlock};
+  ExpectNoticeUntilMended(fmt::format("the file {} can't be written", file.string()), [&] { EXPECT_EQ(unlock(), 0); });
+}
+
 // A file takes the folder's place, or the reports of the failure would make it again.
 TEST_F(UnsavedFarmTest, AFolderRemoved) {
   Play();
@@ -160,6 +184,20 @@ TEST_F(UnsavedFarmTest, AResetInAReadOnlyFolderLeavesTheFarmAsItWasAndSaysWhy) {
   ASSERT_FALSE(game_->GetEngine().IsQuitRequested()) << "the game goes on";
   EXPECT_EQ(game_->TopPopup(), "generic_popup");
   EXPECT_TRUE(game_->ShowsText("Your farm can't be erased: its folder is read-only."));
+  EXPECT_EQ((std::vector<fs::path>{fs::directory_iterator(folder_), fs::directory_iterator()}), before);
+  game_->Tap("Generic//Confirm");
+  game_->Frames(60);
+
+  // The privacy screen gives way to the popup that says why, which would otherwise lie hidden beneath it.
+  game_->Console("open_settings");
+  game_->Frames(60);
+  game_->Tap("Links/Privacy");
+  game_->Frames(30);
+  game_->TapText("Erase my data");
+  game_->Frames(60);
+  ASSERT_FALSE(game_->GetEngine().IsQuitRequested()) << "the game goes on";
+  EXPECT_TRUE(game_->ShowsText("Your farm can't be erased: its folder is read-only."));
+  game_->Tap("Generic//Confirm");
   EXPECT_EQ((std::vector<fs::path>{fs::directory_iterator(folder_), fs::directory_iterator()}), before);
 
   readOnly.reset();

@@ -1,5 +1,6 @@
 #include "services/app/gdpr_menu.h"
 
+#include "engine/object/engine.h"
 #include "engine/object/references.h"
 #include "platform/desktop.h"
 #include "services/app/gdpr_service.h"
@@ -36,7 +37,11 @@ void GdprMenu::OnAcceptButton() {
   OnCloseButton();
 }
 
-void GdprMenu::OnDeleteButton() { gdprService_->GetDeleteAction()(); }
+void GdprMenu::OnDeleteButton() {
+  gdprService_->GetDeleteAction()();
+  // A farm that could not be erased plays on, and the popup that says why opens beneath this screen.
+  if (!Engine::Current().IsQuitRequested()) OnCloseButton();
+}
 
 void GdprMenu::Show(const Object* panel) {
   consentTransform_->SetActive(consentTransform_ == panel);
