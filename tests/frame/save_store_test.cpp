@@ -246,6 +246,23 @@ TEST_F(SaveStoreTest, ARecordReadOtherwiseKeepsTheFileAsItWasBeforeAnythingIsWri
   EXPECT_EQ(Open().Get("meta_data", 0), 3);
 }
 
+// A start that notes the same change and is then refused, tried again and again, keeps the file once.
+TEST_F(SaveStoreTest, TheSameFileIsKeptOnceHoweverOftenItIsReadOtherwise) {
+  WriteSave(kTable);
+  const std::string original = ReadFile(File()).value();
+  for (int start = 0; start < 3; ++start) {
+    DatabaseService store = Open();
+    Singleton<SaveHealth>().NoteAltered("meta_data", "an unknown component");
+  }
+  ASSERT_THAT(Others(), ElementsAre(MatchesRegex(R"(gameDB\.original-[0-9]{8}T[0-9]{6}Z)")));
+  EXPECT_EQ(ReadFile(folder_.Path() / Others()[0]), original);
+
+  Open().Set("meta_data", 2, true);
+  DatabaseService changed = Open();
+  Singleton<SaveHealth>().NoteAltered("meta_data", "an unknown component");
+  EXPECT_EQ(Others().size(), 2u) << "a file with other bytes is kept beside the first";
+}
+
 TEST_F(SaveStoreTest, AnEmptyFileIsToldOfAndANewFarmBegins) {
   DatabaseService first = Open();
   EXPECT_THAT(Tellings(), testing::IsEmpty()) << "a first start";

@@ -93,9 +93,11 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) { return file
   throw std::system_error(cause, std::generic_category(), fmt::format("{} {}", what, path.string()));
 }
 
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
+
 // So that a name that a file took, or lost, stays so after a power cut.
 void SyncFolder(const fs::path& file) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const fs::path folder = FolderOf(file);
   const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (opened) fsync(opened.Get());
 }
@@ -225,6 +227,23 @@ void CreateNew(const fs::path& file) {
   SyncFolder(file);
 }
 
+// A copy of this kind that holds the same bytes already, such as each start that is refused again after the same
+// change leaves: the file is kept once, not once a try.
+std::optional<fs::path> FindSameCopy(const fs::path& file, std::string_view kind) {
+  const std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) return std::nullopt;
+  const std::string prefix = fmt::format("{}.{}-", file.filename().string(), kind);
+  std::error_code unreadable;
+  for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(file), unreadable)) {
+    if (!entry.path().filename().string().starts_with(prefix) || !entry.is_regular_file(unreadable) ||
+        entry.file_size(unreadable) != bytes->size()) {
+      continue;
+    }
+    if (ReadFile(entry.path()) == bytes) return entry.path();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void CreateTable(SqliteDatabase& database) {
@@ -237,9 +256,10 @@ SqliteDatabase::Statement PrepareInsert(SqliteDatabase& database) {
 }
 
 fs::path KeepCopy(const fs::path& file, std::string_view kind) {
+  if (std::optional<fs::path> same = FindSameCopy(file, kind)) return *std::move(same);
   const FileDescriptor from(open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (!from) FailWith("Cannot read", file, errno);
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const fs::path folder = FolderOf(file);
   // Unnamed until whole, so that a kill leaves nothing behind.
   if (const FileDescriptor draft(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644)); draft) {
     if (!CopyBytes(from.Get(), draft.Get())) FailWith("Cannot copy", file, errno);
