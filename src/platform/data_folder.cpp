@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <system_error>
 
 #include "core/error.h"
 
@@ -31,7 +32,9 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
   std::error_code reportedBelow;
   fs::create_directories(folder, reportedBelow);
   lock_ = FileDescriptor(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  if (!lock_) throw Error("Cannot write to the data folder {}", folder.string());
+  if (!lock_) {
+    throw Error("Cannot write to the data folder {}: {}", folder.string(), std::generic_category().message(errno));
+  }
   if (flock(lock_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw Error("The game is already running with the data folder {}", folder.string());
   }

@@ -41,6 +41,12 @@ TEST_F(DataFolderTest, OnlyOneGameAtATimeHoldsTheFolder) {
               testing::ThrowsMessage<Error>(testing::HasSubstr("already running")));
   first.reset();
   EXPECT_NO_THROW(DataFolderLock{path});
+
+  WriteFile(folder_.Path() / "file", "");
+  EXPECT_THAT([&] { DataFolderLock{folder_.Path() / "file/saves"}; },
+              ThrowsMessage<Error>(HasSubstr("Cannot write to the data folder " +
+                                             (folder_.Path() / "file/saves").string() + ": Not a directory")))
+      << "says why";
 }
 
 TEST_F(DataFolderTest, PreferencesAndTheDeviceIdLastUntilDeleted) {
