@@ -5,7 +5,6 @@
 #include "app/launch.h"
 #include "app/registration.h"
 #include "app/start_failure.h"
-#include "core/log.h"
 #include "engine/object/class_registry.h"
 #include "engine/object/engine.h"
 #include "engine/object/resources.h"
