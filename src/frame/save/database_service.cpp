@@ -156,14 +156,10 @@ void DatabaseService::RemoveAll() {
     }
   }
   // The copies that the game kept of the farm go with it.
-  std::error_code failure;
-  const std::filesystem::path folder = file_.parent_path();
-  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, failure)) {
-    const std::string name = entry.path().filename().string();
-    for (const std::string_view kind : {SaveFile::kDamaged, SaveFile::kOriginal}) {
-      if (!name.starts_with(fmt::format("{}.{}-", kFileName, kind))) continue;
-      if (std::error_code left; !std::filesystem::remove(entry.path(), left) && left) {
-        Log::Warning("The copy {} of the farm could not be erased: {}", entry.path().string(), left.message());
+  for (const std::string_view kind : {SaveFile::kDamaged, SaveFile::kOriginal}) {
+    for (const std::filesystem::path& copy : SaveFile::KeptCopies(file_, kind)) {
+      if (std::error_code left; !std::filesystem::remove(copy, left) && left) {
+        Log::Warning("The copy {} of the farm could not be erased: {}", copy.string(), left.message());
       }
     }
   }

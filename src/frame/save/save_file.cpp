@@ -165,17 +165,11 @@ void WriteSoundCopy(const fs::path& copy, const std::vector<Row>& records) {
 
 // A kept copy of this kind that is the file itself: a repair that was cut short between its link and its rename.
 std::optional<fs::path> KeptAlready(const fs::path& file, std::string_view kind) {
-  const std::string prefix = fmt::format("{}.{}-", file.filename().string(), kind);
-  std::error_code failure;
   struct stat own {};
   if (stat(file.c_str(), &own) != 0) return std::nullopt;
-  for (const fs::directory_entry& entry :
-       fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), failure)) {
-    if (!entry.path().filename().string().starts_with(prefix)) continue;
+  for (const fs::path& copy : KeptCopies(file, kind)) {
     struct stat other {};
-    if (lstat(entry.path().c_str(), &other) == 0 && other.st_dev == own.st_dev && other.st_ino == own.st_ino) {
-      return entry.path();
-    }
+    if (lstat(copy.c_str(), &other) == 0 && other.st_dev == own.st_dev && other.st_ino == own.st_ino) return copy;
   }
   return std::nullopt;
 }
@@ -232,19 +226,25 @@ void CreateNew(const fs::path& file) {
 std::optional<fs::path> FindSameCopy(const fs::path& file, std::string_view kind) {
   const std::optional<std::string> bytes = ReadFile(file);
   if (!bytes) return std::nullopt;
-  const std::string prefix = fmt::format("{}.{}-", file.filename().string(), kind);
-  std::error_code unreadable;
-  for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(file), unreadable)) {
-    if (!entry.path().filename().string().starts_with(prefix) || !entry.is_regular_file(unreadable) ||
-        entry.file_size(unreadable) != bytes->size()) {
-      continue;
-    }
-    if (ReadFile(entry.path()) == bytes) return entry.path();
+  for (const fs::path& copy : KeptCopies(file, kind)) {
+    std::error_code unreadable;
+    if (!fs::is_regular_file(copy, unreadable) || fs::file_size(copy, unreadable) != bytes->size()) continue;
+    if (ReadFile(copy) == bytes) return copy;
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+std::vector<fs::path> KeptCopies(const fs::path& file, std::string_view kind) {
+  const std::string prefix = fmt::format("{}.{}-", file.filename().string(), kind);
+  std::vector<fs::path> copies;
+  std::error_code unreadable;
+  for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(file), unreadable)) {
+    if (entry.path().filename().string().starts_with(prefix)) copies.push_back(entry.path());
+  }
+  return copies;
+}
 
 void CreateTable(SqliteDatabase& database) {
   database.Execute(
