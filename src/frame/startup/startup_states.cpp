@@ -1,5 +1,7 @@
 #include "frame/startup/startup_states.h"
 
+#include <array>
+
 #include "board/game/game.h"
 #include "board/input/input_controller.h"
 #include "board/loading/migrate_extensions.h"
@@ -32,30 +34,27 @@ namespace {
 constexpr double kQuickStartSeconds = 3.25;
 constexpr float kLingerSeconds = 0.35f;
 
+struct SaveFileWords {
+  std::string_view title, text;  // {} in the text stands for why, where there is a reason
+};
+
+// In the order of SaveHealth::Telling.
+constexpr std::array<SaveFileWords, 4> kSaveFileWords{{
+    {"Farm repaired", "Your saved farm was damaged and has been repaired.\nHappy farming!"},
+    {"Farm mended",
+     "Part of your saved farm could not be read as it was saved and has been mended. A copy of the save as it was is "
+     "kept beside it.\nHappy farming!"},
+    {"New farm", "Your saved farm was empty, so a new farm begins.\nHappy farming!"},
+    {"Farm kept", "Your farm can't be erased: {}.\nNothing was erased."},
+}};
+
 // In the queue, so that it waits for the popups that the start brings.
 void TellOfSaveFile(const SaveHealth::Told& told) {
-  const auto says = [told](GenericPopupProperties& popup) {
+  const SaveFileWords& words = kSaveFileWords.at(static_cast<size_t>(told.telling));
+  const auto says = [&words, why = told.why](GenericPopupProperties& popup) {
+    popup.title = words.title;
+    popup.text = fmt::format(fmt::runtime(words.text), why);
     popup.buttonText = "OK";
-    switch (told.telling) {
-      case SaveHealth::Telling::kRepaired:
-        popup.title = "Farm repaired";
-        popup.text = "Your saved farm was damaged and has been repaired.\nHappy farming!";
-        break;
-      case SaveHealth::Telling::kKept:
-        popup.title = "Farm mended";
-        popup.text =
-            "Part of your saved farm could not be read as it was saved and has been mended. A copy of the save as it "
-            "was is kept beside it.\nHappy farming!";
-        break;
-      case SaveHealth::Telling::kEmpty:
-        popup.title = "New farm";
-        popup.text = "Your saved farm was empty, so a new farm begins.\nHappy farming!";
-        break;
-      case SaveHealth::Telling::kNotErased:
-        popup.title = "Farm kept";
-        popup.text = fmt::format("Your farm can't be erased: {}.\nNothing was erased.", told.why);
-        break;
-    }
   };
   ChapterQueue().Push<ShowPopupAction>(std::string(UIViews::Generic),
                                        ShowPopupAction::With<GenericPopupProperties>(says));
