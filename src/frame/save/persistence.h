@@ -25,13 +25,20 @@ decltype(auto) WithinRecord(std::string_view key, Function&& read) {
   }
 }
 
-// A text that is empty or "null" gives an empty T. One that does not parse throws, naming the key.
+// A text that is empty gives null. One that does not parse throws, naming the key.
+inline Json ParseRecordJson(const std::string& key, std::string_view text) {
+  return WithinRecord(key, [&] { return Trim(text).empty() ? Json() : Json::Parse(text); });
+}
+
+// JSON that is null gives an empty T. A value of the wrong shape throws, naming the key.
+template <class T>
+T RecordFromJson(const std::string& key, const Json& json) {
+  return WithinRecord(key, [&] { return json.IsNull() ? T() : FromJson<T>(json); });
+}
+
 template <class T>
 T ParseRecord(const std::string& key, std::string_view text) {
-  return WithinRecord(key, [&] {
-    const Json json = Trim(text).empty() ? Json() : Json::Parse(text);
-    return json.IsNull() ? T() : FromJson<T>(json);
-  });
+  return RecordFromJson<T>(key, ParseRecordJson(key, text));
 }
 
 // The save store. Changes stay in memory until one of them asks for a flush; removals take effect at once.

@@ -66,9 +66,8 @@ void SaveService::CheckWorldRecords(const std::string& worldId) const {
   });
 }
 
-void SaveService::NoteUnread(const std::string& key, const Json& read) const {
-  const std::optional<std::string> text = persistenceService_.GetText(key);
-  if (text && !Trim(*text).empty()) EntitySerializationExtensions::NoteUnread(Json::Parse(*text), read, key, "");
+void SaveService::NoteUnread(const std::string& key, const Json& saved, const Json& read) const {
+  EntitySerializationExtensions::NoteUnread(saved, read, key, "");
 }
 
 bool SaveService::SaveBoard(bool flush) {

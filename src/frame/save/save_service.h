@@ -38,8 +38,11 @@ class SaveService final : public AbstractService {
   // Nothing when there is no such record. One that cannot be read throws; a name in it that no field reads is noted.
   template <class T>
   std::optional<T> Load(const std::string& key) const {
-    std::optional<T> record = persistenceService_.Get<std::optional<T>>(key);
-    if (record) NoteUnread(key, ToJson(*record));
+    const std::optional<std::string> text = persistenceService_.GetText(key);
+    if (!text) return std::nullopt;
+    const Json saved = ParseRecordJson(key, *text);
+    std::optional<T> record = RecordFromJson<std::optional<T>>(key, saved);
+    if (record) NoteUnread(key, saved, ToJson(*record));
     return record;
   }
   std::optional<MetaSaveData> LoadMeta() const;
@@ -73,7 +76,7 @@ class SaveService final : public AbstractService {
   void OnPause(bool paused);
   void AddOfflineTime();
 
-  void NoteUnread(const std::string& key, const Json& read) const;
+  void NoteUnread(const std::string& key, const Json& saved, const Json& read) const;
 
   IPersistenceService& persistenceService_;
   float passedTimeSinceLastSave_ = 0;
