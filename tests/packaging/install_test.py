@@ -4,7 +4,8 @@ there from another folder: install_test.py BUILD-FOLDER.
 
 The installed game reads only the data installed beside it, so anything the install leaves out shows up in play. Its
 files and the player's farm lie apart, so that starting over as the README says takes the farm and leaves the game.
-Prefixes that hold what a desktop entry reserves get an entry that starts the game.
+Prefixes that hold what a desktop entry reserves get an entry that starts the game, and the README's removal takes the
+game from them and leaves the rest.
 """
 import configparser
 import contextlib
@@ -59,8 +60,13 @@ def exec_arguments(value):
 
 
 # What a desktop entry's Exec key reserves, with the spaces that every prefix here holds, but for what CMake's install
-# can't take: a backslash (it reads a slash) and a semicolon (its list of installed files splits there).
+# can't take: a backslash (it reads a slash) and a semicolon (its list of installed files splits there). In the first,
+# the player kept a file of their own in the game's folder.
 ODD_PREFIXES = ["per cent%c", 'a "quote"', "a $HOME, a `tick` and a 'quote'", "all of %\" $`%% (&|<>*?#~)"]
+PLAYERS_FILE = "share/games/kivo-farm/Scenes/my notes"
+# What the prefixes held before the game: others' files in the shared folders, and one of those folders empty.
+OTHERS = ["bin/other", "share/applications/other.desktop", "share/games/other/data"]
+EMPTY = "share/icons/hicolor/scalable/apps"
 
 
 def assert_entry_starts(prefix, folder):
@@ -83,11 +89,23 @@ def assert_entry_starts(prefix, folder):
 
 
 def assert_any_prefix(build, folder):
-    """Installs into prefixes that hold what a desktop entry reserves."""
+    """Installs into prefixes that hold what a desktop entry reserves; then the README's removal takes the game's files
+    and the folders that only they were in, and leaves the rest as it was."""
     for name in ODD_PREFIXES:
         prefix = folder / name
+        theirs = OTHERS + [PLAYERS_FILE] if name == ODD_PREFIXES[0] else OTHERS
+        for path in theirs:
+            (prefix / path).parent.mkdir(parents=True, exist_ok=True)
+            (prefix / path).write_text(path)
+        (prefix / EMPTY).mkdir(parents=True)
+        before = sorted(prefix.rglob("*"))
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         assert_entry_starts(prefix, folder)
+        run_readme("packaging/uninstall.sh", folder, build)
+        left = sorted(prefix.rglob("*"))
+        assert left == before, f"Removing the game left {sorted(set(left) - set(before))[:5]} and took " \
+                               f"{sorted(set(before) - set(left))[:5]}"
+        assert all((prefix / path).read_text() == path for path in theirs), "Removing the game changed another's file"
 
 
 def without_display(home):
