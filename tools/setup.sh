@@ -48,10 +48,11 @@ configured_elsewhere() {
 build() {
   # Without this ccache passes over every file that uses a precompiled header.
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-  # Such a folder's build files name the old paths: building would fail in CMake's own checks, and write there.
+  # Such a folder's build files name the old paths: building would fail in CMake's own checks, and write there. Without
+  # them and ninja's records, everything is configured and built anew; the list of installed files stays.
   if configured_elsewhere "build/$1"; then
     echo "build/$1 was configured in another folder: configuring it again here."
-    rm -rf "build/$1/CMakeCache.txt" "build/$1/CMakeFiles" "build/$1/build.ninja"
+    (cd "build/$1" && rm -rf CMakeCache.txt CMakeFiles build.ninja .ninja_log .ninja_deps)
   fi
   [ -f "build/$1/build.ninja" ] || cmake --preset "$1" ${CI:+-DKIVO_WERROR=ON}
   cmake --build "build/$1" --target "${2:-all}"

@@ -28,6 +28,10 @@ PROGRAM = """file(WRITE bin/kivo-farm "#!/bin/sh\\necho \\"${SOURCE} $*\\"\\n")
 file(CHMOD bin/kivo-farm PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 """
 
+# The list of what an install put where, named as the install names it.
+INSTALLED = "install_manifest.txt"
+INSTALLED_FILES = "/opt/kivo-farm/bin/kivo-farm\n"
+
 PRESETS = """{"version": 6, "configurePresets": [
   {"name": "release", "generator": "Ninja", "binaryDir": "${sourceDir}/build/${presetName}"}]}
 """
@@ -49,11 +53,18 @@ def run(*command):
     return subprocess.run(command, capture_output=True, text=True, timeout=120)
 
 
-def assert_plays_and_tests(tree):
+def assert_plays_and_tests(tree, old=None):
+    """The tree plays and tests, and then nothing in its build folder names the `old` place but the list of what was
+    installed from it, which its removal needs."""
     played = run(tree / "play.sh", "--version")
     assert played.returncode == 0 and played.stdout.endswith(f"\n{tree.resolve()} --version\n"), played
     tested = run(tree / "test.sh")
     assert tested.returncode == 0 and "100% tests passed" in tested.stdout, tested
+    build = tree / "build/release"
+    if old:
+        naming = [path for path in build.rglob("*") if path.is_file() and str(old).encode() in path.read_bytes()]
+        assert naming == [], f"{naming} name the old place"
+        assert (build / INSTALLED).read_text() == INSTALLED_FILES, "The list of installed files was lost"
 
 
 def snapshot(folder):
@@ -68,18 +79,19 @@ def main(source):
         first.mkdir()
         make_tree(source, first)
         assert_plays_and_tests(first)
+        (first / "build/release" / INSTALLED).write_text(INSTALLED_FILES)
 
         # A copy: the first tree stays as it was, and nothing is written there.
         before = snapshot(first)
         copy = folder / "copy"
         shutil.copytree(first, copy, symlinks=True)
-        assert_plays_and_tests(copy)
+        assert_plays_and_tests(copy, first)
         assert snapshot(first) == before, "Building the copy changed the first tree"
 
         # A move, by a path through a link: nothing comes back at the old place, and the link counts as the folder.
         moved = folder / "moved"
         first.rename(moved)
-        assert_plays_and_tests(moved)
+        assert_plays_and_tests(moved, first)
         assert not first.exists(), "Building the moved tree wrote at its old place"
         (folder / "link").symlink_to(moved)
         configured = (moved / "build/release/CMakeCache.txt").stat().st_mtime_ns
