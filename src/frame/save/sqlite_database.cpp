@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -65,6 +66,14 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path)
     opening = fmt::format("/proc/self/fd/{}/{}", folder_.Get(), path_.filename().string());
     if (opening.size() > kLongestPath) {
       throw SqliteError(fmt::format("The save file {} cannot be opened: its name is too long", path_.string()),
+                        SQLITE_CANTOPEN);
+    }
+    // Else SQLite would say no more than that it cannot open the file.
+    if (access(fmt::format("/proc/self/fd/{}", folder_.Get()).c_str(), F_OK) != 0) {
+      throw SqliteError(fmt::format("The save file {} cannot be opened: its path is too long for SQLite (over {} "
+                                    "bytes), and the system has no /proc through which to reach it by its folder. "
+                                    "Name a data folder of a shorter path.",
+                                    path_.string(), kLongestPath),
                         SQLITE_CANTOPEN);
     }
     vfs = ThroughFolderVfs()->zName;

@@ -35,7 +35,7 @@ class SqliteDatabase {
   using Row = std::vector<std::string>;  // NULL reads as an empty text
 
   // Creates the file when there is none. Throws when it, or its journal, is not a regular file. Any path that the
-  // system allows works, also one longer than SQLite's own limit of 512 bytes.
+  // system allows works, also one longer than SQLite's own limit of 512 bytes, where /proc is mounted.
   explicit SqliteDatabase(std::filesystem::path path);
   SqliteDatabase(SqliteDatabase&& other) noexcept = default;
   SqliteDatabase& operator=(SqliteDatabase&& other) noexcept;
