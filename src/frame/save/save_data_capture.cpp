@@ -34,7 +34,8 @@ SavedPurchases CapturePurchases() {
 bool IsKnownDeal(const MetaEntity& deal) {
   const auto& [dealId, itemId, amount, count] = deal.dailyShopProduct();
   return SavedIds::Keep(dealId, {C::ShopDealConfig}, SaveService::kMetaKey, "a daily deal") &&
-         SavedIds::Keep(itemId, {}, SaveService::kMetaKey, fmt::format("what the daily deal '{}' grants", dealId));
+         SavedIds::Keep(itemId, {C::CurrencyConfig, C::BirdConfig, C::PlantConfig, C::ProductConfig},
+                        SaveService::kMetaKey, fmt::format("what the daily deal '{}' grants", dealId));
 }
 
 }  // namespace
