@@ -212,7 +212,7 @@ void CreateNew(const fs::path& file) {
     SqliteDatabase database(draft);
     CreateTable(database);
   } catch (const SqliteError& error) {
-    throw SqliteError(fmt::format("The save file {} cannot be made: {}", file.string(), error.what()), error.Code(),
+    throw SqliteError(fmt::format("The save file {} cannot be made: {}", file.string(), error.Reason()), error.Code(),
                       error.ExtendedCode());
   } catch (const std::exception& error) {
     throw Error("The save file {} cannot be made: {}", file.string(), error.what());

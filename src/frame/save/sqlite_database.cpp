@@ -46,6 +46,11 @@ sqlite3_vfs* ThroughFolderVfs() {
   return vfs;
 }
 
+[[noreturn]] void CannotOpen(const std::filesystem::path& file, std::string reason) {
+  const std::string message = fmt::format("The save file {} cannot be opened: {}", file.string(), reason);
+  throw SqliteError(message, SQLITE_CANTOPEN, 0, std::move(reason));
+}
+
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path path)
@@ -57,16 +62,9 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path)
   if (opening.size() > kLongestPath) {
     const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
     folder_ = FileDescriptor(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!folder_) {
-      throw SqliteError(fmt::format("The save file {} cannot be opened: its folder cannot be opened: {}",
-                                    path_.string(), std::strerror(errno)),
-                        SQLITE_CANTOPEN);
-    }
+    if (!folder_) CannotOpen(path_, fmt::format("its folder cannot be opened: {}", std::strerror(errno)));
     opening = fmt::format("/proc/self/fd/{}/{}", folder_.Get(), path_.filename().string());
-    if (opening.size() > kLongestPath) {
-      throw SqliteError(fmt::format("The save file {} cannot be opened: its name is too long", path_.string()),
-                        SQLITE_CANTOPEN);
-    }
+    if (opening.size() > kLongestPath) CannotOpen(path_, "its name is too long");
     vfs = ThroughFolderVfs()->zName;
   }
   sqlite3* opened = nullptr;
@@ -75,7 +73,8 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path)
   if (result != SQLITE_OK) Fail();
   // SQLite falls back to reading quietly, and the player would learn too late that nothing was being saved.
   if (sqlite3_db_readonly(opened, "main") == 1) {
-    throw SqliteError(fmt::format("The save file {} cannot be written to", path_.string()), SQLITE_READONLY);
+    throw SqliteError(fmt::format("The save file {} cannot be written to", path_.string()), SQLITE_READONLY, 0,
+                      "it can only be read");
   }
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
 }
@@ -137,9 +136,14 @@ void SqliteDatabase::Transaction(const std::function<void()>& changes) {
 }
 
 void SqliteDatabase::Fail() const {
-  const int code = sqlite3_extended_errcode(connection_.get());
-  throw SqliteError(fmt::format("The save file {}: {}", path_.string(), sqlite3_errmsg(connection_.get())), code & 0xff,
-                    code);
+  sqlite3* connection = connection_.get();
+  const int code = sqlite3_extended_errcode(connection);
+  // Where the system refused, its reason says why ("Permission denied"), where SQLite's says only what failed.
+  const int system = sqlite3_system_errno(connection);
+  const bool refused = (code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_IOERR;
+  std::string reason = refused && system != 0 ? std::strerror(system) : sqlite3_errmsg(connection);
+  const std::string message = fmt::format("The save file {}: {}", path_.string(), reason);
+  throw SqliteError(message, code & 0xff, code, std::move(reason));
 }
 
 }  // namespace kivo
