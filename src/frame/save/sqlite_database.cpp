@@ -46,9 +46,14 @@ sqlite3_vfs* ThroughFolderVfs() {
   return vfs;
 }
 
-[[noreturn]] void CannotOpen(const std::filesystem::path& file, std::string reason) {
-  const std::string message = fmt::format("The save file {} cannot be opened: {}", file.string(), reason);
-  throw SqliteError(message, SQLITE_CANTOPEN, 0, std::move(reason));
+// For a failed read or write the system's words say why ("No space left on device"), where SQLite's say only that it
+// failed. After a failed open its errno is that of a retry or a later check, so there SQLite's words stay.
+std::string ReasonOf(sqlite3* connection) {
+  const int code = sqlite3_extended_errcode(connection);
+  if (code == SQLITE_READONLY_DIRECTORY) return "its folder takes no new file";  // not "a readonly database"
+  const int system = sqlite3_system_errno(connection);
+  if ((code & 0xff) == SQLITE_IOERR && system != 0) return std::strerror(system);
+  return sqlite3_errmsg(connection);
 }
 
 }  // namespace
@@ -62,9 +67,16 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path)
   if (opening.size() > kLongestPath) {
     const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
     folder_ = FileDescriptor(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!folder_) CannotOpen(path_, fmt::format("its folder cannot be opened: {}", std::strerror(errno)));
+    if (!folder_) {
+      throw SqliteError(fmt::format("The save file {} cannot be opened: its folder cannot be opened: {}",
+                                    path_.string(), std::strerror(errno)),
+                        SQLITE_CANTOPEN);
+    }
     opening = fmt::format("/proc/self/fd/{}/{}", folder_.Get(), path_.filename().string());
-    if (opening.size() > kLongestPath) CannotOpen(path_, "its name is too long");
+    if (opening.size() > kLongestPath) {
+      throw SqliteError(fmt::format("The save file {} cannot be opened: its name is too long", path_.string()),
+                        SQLITE_CANTOPEN);
+    }
     vfs = ThroughFolderVfs()->zName;
   }
   sqlite3* opened = nullptr;
@@ -73,8 +85,7 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path)
   if (result != SQLITE_OK) Fail();
   // SQLite falls back to reading quietly, and the player would learn too late that nothing was being saved.
   if (sqlite3_db_readonly(opened, "main") == 1) {
-    throw SqliteError(fmt::format("The save file {} cannot be written to", path_.string()), SQLITE_READONLY, 0,
-                      "it can only be read");
+    throw SqliteError(fmt::format("The save file {} cannot be written to", path_.string()), SQLITE_READONLY);
   }
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
 }
@@ -136,12 +147,8 @@ void SqliteDatabase::Transaction(const std::function<void()>& changes) {
 }
 
 void SqliteDatabase::Fail() const {
-  sqlite3* connection = connection_.get();
-  const int code = sqlite3_extended_errcode(connection);
-  // Where the system refused, its reason says why ("Permission denied"), where SQLite's says only what failed.
-  const int system = sqlite3_system_errno(connection);
-  const bool refused = (code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_IOERR;
-  std::string reason = refused && system != 0 ? std::strerror(system) : sqlite3_errmsg(connection);
+  const int code = sqlite3_extended_errcode(connection_.get());
+  std::string reason = ReasonOf(connection_.get());
   const std::string message = fmt::format("The save file {}: {}", path_.string(), reason);
   throw SqliteError(message, code & 0xff, code, std::move(reason));
 }
