@@ -4,7 +4,11 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "core/file_descriptor.h"
+#include "core/log.h"
+#include "core/singleton.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "engine/input/raycast.h"
@@ -70,6 +74,10 @@ class UnsavedFarmTest : public testing::Test {
 
   // Saving fails until the player mends `cause`, and nothing that was saved before is lost.
   void ExpectNoticeUntilMended(std::string_view cause, const std::function<void()>& mend) {
+    std::vector<std::string> logged;
+    const Connection listening = Singleton<LogStream>().received.Connect([&](const LogMessage& message) {
+      if (message.level == LogLevel::Exception) logged.push_back(message.text);
+    });
     SavePoint();
     EXPECT_TRUE(game_->ShowsText(fmt::format("{}: {}.", kNotice, cause)));
     EXPECT_FALSE(TakesTouches(*Sight::WithText(kNotice).at(0)));
@@ -80,6 +88,8 @@ class UnsavedFarmTest : public testing::Test {
     EXPECT_TRUE(game_->ShowsText(kNotice)) << "over the popups too";
     SavePoint();
     EXPECT_TRUE(game_->ShowsText(kNotice));
+    EXPECT_THAT(logged, Not(testing::IsEmpty()));
+    EXPECT_EQ(std::set(logged.begin(), logged.end()).size(), logged.size()) << "the log repeats itself";
 
     mend();
     SavePoint();

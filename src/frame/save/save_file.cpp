@@ -209,10 +209,14 @@ void CreateNew(const fs::path& file) {
   const fs::path draft = WithSuffix(file, ".new");
   try {
     ClearDraft(draft);
+    // Made here for the system's reason when it cannot be: SQLite's errno is then that of its retry to only read.
+    if (!FileDescriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644))) {
+      throw SqliteError(std::strerror(errno), SQLITE_CANTOPEN);
+    }
     SqliteDatabase database(draft);
     CreateTable(database);
   } catch (const SqliteError& error) {
-    throw SqliteError(fmt::format("The save file {} cannot be made: {}", file.string(), error.what()), error.Code(),
+    throw SqliteError(fmt::format("The save file {} cannot be made: {}", file.string(), error.Reason()), error.Code(),
                       error.ExtendedCode());
   } catch (const std::exception& error) {
     throw Error("The save file {} cannot be made: {}", file.string(), error.what());

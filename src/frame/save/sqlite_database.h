@@ -20,14 +20,20 @@ namespace kivo {
 // Keeps SQLite's result code, which says whether the disk is full, the file read-only or damaged.
 class SqliteError final : public Error {
  public:
-  SqliteError(const std::string& message, int code, int extendedCode = 0)
-      : Error(message), code_(code), extendedCode_(extendedCode ? extendedCode : code) {}
+  SqliteError(const std::string& message, int code, int extendedCode = 0, std::string reason = {})
+      : Error(message),
+        code_(code),
+        extendedCode_(extendedCode ? extendedCode : code),
+        reason_(reason.empty() ? message : std::move(reason)) {}
   int Code() const { return code_; }                  // the primary code, without its extended part
   int ExtendedCode() const { return extendedCode_; }  // with it, such as SQLITE_READONLY_DBMOVED
+  // The cause without the file's name, such as "Permission denied", for a message that names the file itself.
+  const std::string& Reason() const { return reason_; }
 
  private:
   int code_;
   int extendedCode_;
+  std::string reason_;
 };
 
 class SqliteDatabase {
