@@ -60,8 +60,10 @@ TEST_F(TextTest, StylesNest) {
 }
 
 TEST_F(TextTest, LinesBreakAtBlanksAndInsideAWordOnlyIfTheyMust) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"HH HH  HHHH", "HH HH  |HHHH"}, {"H HHHHHHH", "H |HHHHH|HH"}, {"H\n\nH", "H\n|\n|H"}};
+  const std::pair<const char*, const char*> cases[] = {{"HH HH  HHHH", "HH HH  |HHHH"},
+                                                       {"H HHHHHHH", "H |HHHHH|HH"},
+                                                       {"H\n\nH", "H\n|\n|H"},
+                                                       {"/HH/HH/HHHHHH", "/HH/|HH/|HHHHH|H"}};
   Text& label = Label({150, 500}, R"("shrinkToFit": false)");
   for (const auto& [text, lines] : cases) {
     label.SetText(text);
