@@ -81,6 +81,12 @@ TEST_F(TextTest, ShrinksUntilItFitsButNotBelowItsMinimum) {
   EXPECT_NEAR(label.LocalBounds()->Size().x, 199, 2);
   label.Rectangle().SetSize({40, 50});
   EXPECT_FLOAT_EQ(label.CharacterBox(0).Size().y, 20 * (Font::kAscent + Font::kDescent));
+
+  // A path that breaks between its folders fits as it is.
+  label.SetText("/Straw/berries");
+  label.Rectangle().SetSize({300, 300});
+  EXPECT_EQ(Lines(label), "/Straw/|berries");
+  EXPECT_FLOAT_EQ(label.CharacterBox(0).Size().y, 60 * (Font::kAscent + Font::kDescent));
 }
 
 TEST_F(TextTest, AlignsInItsRectangleAndKerns) {

@@ -67,9 +67,9 @@ Line NextLine(Characters characters, size_t begin, const Wrapping& wrapping) {
     if (!IsBlank(character) && character.code != '\n') {
       if (pen > wrapping.width + kTolerance && line.width > 0) {
         if (atLastBlank.width > 0) return atLastBlank;
-        Line broken = atLastSlash.width > 0 ? atLastSlash : line;
-        broken.breaksWord = true;
-        return broken;
+        if (atLastSlash.width > 0) return atLastSlash;  // a path that breaks between folders still fits
+        line.breaksWord = true;
+        return line;
       }
       line.width = pen;
     }
