@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <set>
+#include <sstream>
 
 #include "core/file_descriptor.h"
 #include "core/log.h"
 #include "core/singleton.h"
 #include "drive/driver.h"
+#include "drive/script.h"
 #include "drive/sight.h"
 #include "engine/input/raycast.h"
 #include "engine/object/object.h"
@@ -237,6 +239,30 @@ TEST_F(UnsavedFarmTest, ARecordReadOtherwiseWhilePlayingIsToldOfAndTheFileKept) 
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(ReadFile(kept[0]), before);
   EXPECT_NE(ReadFile(folder_ / "gameDB"), before);
+}
+
+// The folder takes files but the save file refuses: the notice names the file, and every line lies on the banner, on a
+// small screen and on a tall one. A long path loses folders from its middle, and keeps its start and the file's name.
+TEST(SaveNoticeTest, ALongPathLiesOnTheBannerAtEverySize) {
+  for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2400}}) {
+    for (const size_t length : {60, 97, 190}) {
+      SCOPED_TRACE(fmt::format("a path of {} characters at {}x{}", length, size.x, size.y));
+      std::string file = "/home/player/games";
+      while (file.size() + 13 < length) file += "/farms";
+      file += std::string(length - file.size() - 7, 's') + "/gameDB";
+      Driver game(DriverOptions{.size = size});
+      game.Start();
+      Singleton<SaveHealth>().SetFile(file);
+      Singleton<SaveHealth>().SetFailure(fmt::format("the file {} can't be written", file));
+      game.Frames(2);
+      EXPECT_TRUE(game.ShowsText("the file /home/player/"));
+      EXPECT_TRUE(game.ShowsText("sss/gameDB can't be written."));
+      EXPECT_EQ(game.ShowsText(file), length < 80) << "shortened in its middle";
+      std::istringstream check("expect-inside SaveNotice//Message SaveNotice//Banner");
+      std::ostringstream output;
+      EXPECT_NO_THROW(RunScript(game, check, output));
+    }
+  }
 }
 
 }  // namespace
