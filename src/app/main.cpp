@@ -10,6 +10,7 @@
 #include "engine/object/resources.h"
 #include "engine/object/template.h"
 #include "engine/sdl/mixer_output.h"
+#include "engine/sdl/outside_endings.h"
 #include "engine/sdl/window.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -67,6 +68,7 @@ int Play(const Options& chosen) {
 }  // namespace kivo
 
 int main(int argc, char** argv) {
+  kivo::OutsideEndings::OutlastClosedOutput();
   const kivo::AppInfo info;
   kivo::Options options;
   CLI::App cli(info.productName + ": birds sow, you swipe, the farm grows.");
