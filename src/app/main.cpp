@@ -43,7 +43,10 @@ void ShowFailure(Window& window, const EngineOptions& options, const std::string
 }
 
 int Play(const Options& chosen) {
-  EngineOptions options{.assetRoots = AssetRoots(chosen.assets), .seed = std::random_device()()};
+  // Assigned rather than braced: GCC 12 destroys twice the members made before an initializer that throws.
+  EngineOptions options;
+  options.assetRoots = AssetRoots(chosen.assets);
+  options.seed = std::random_device()();
   options.app.dataPath = chosen.dataFolder.empty() ? DefaultDataFolder() : std::filesystem::absolute(chosen.dataFolder);
   options.app.developerTools = chosen.developerTools;
   const DataFolderLock lock(options.app.dataPath);
