@@ -70,7 +70,7 @@ def under_nohup(binary, folder):
             assert_plays_on(game, "An ignored hang-up and interrupt")
         finally:
             game.kill()
-    print(log.read_text())
+            print(log.read_text())
 
 
 def without_reader(binary, folder):
