@@ -16,6 +16,8 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/string_utils.h"
+#include "frame/save/persistence.h"
+#include "frame/save/record_reading.h"
 
 namespace kivo::SaveFile {
 namespace {
@@ -77,13 +79,11 @@ std::string DamageOf(SqliteDatabase& database, const fs::path& file, bool& empty
   }
 }
 
-// By a scan of the table, since an index may be what is damaged. A missing "Date" reads as empty.
-std::vector<Row> ReadRecords(SqliteDatabase& database) {
+// A missing "Date" reads as empty.
+std::vector<Row> ReadDamaged(SqliteDatabase& database, std::string_view damage) {
   const std::vector<Row> columns = database.Execute(R"(pragma table_info("DatabaseItem"))");
   if (!FindColumn(columns, "Key") || !FindColumn(columns, "Data")) throw Error("its table has no keys or no data");
-  const char* date = FindColumn(columns, "Date") ? R"("Date")" : "null";
-  return database.Execute(
-      fmt::format(R"(select "Key", "Data", {} from "DatabaseItem" not indexed order by rowid)", date).c_str());
+  return ReadRecords(database, FindColumn(columns, "Date") ? R"("Date")" : "null", damage);
 }
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) { return file.string() + std::string(suffix); }
@@ -320,7 +320,9 @@ Opened Open(const fs::path& file) {
   }
   std::vector<Row> records;
   try {
-    records = ReadRecords(database);
+    records = ReadDamaged(database, damage);
+  } catch (const SavedRecordError&) {
+    throw;
   } catch (const std::exception& error) {
     if (damage == error.what()) throw;  // SQLite could not even check it
     throw Error("The save file {} is damaged ({}), and its records cannot be read: {}", file.string(), damage,
