@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "core/log.h"
@@ -21,6 +24,7 @@ using Row = SqliteDatabase::Row;
 struct TableRow {
   int64_t rowid = 0;
   Row record;  // key, data and date
+  bool taken = false;
 
   const std::string& Key() const { return record[0]; }
 };
@@ -116,7 +120,7 @@ std::optional<std::vector<TableRow>> Scan(SqliteDatabase& database, std::string_
 std::optional<std::vector<IndexEntry>> ReadIndex(SqliteDatabase& database, const std::string& name) {
   try {
     std::vector<IndexEntry> entries;
-    std::set<int64_t> rowids;
+    std::unordered_set<int64_t> rowids;
     for (Row& row : database.Execute(
              fmt::format(R"(select "Key", rowid from "DatabaseItem" indexed by {} order by "Key")", Quoted(name))
                  .c_str())) {
@@ -157,21 +161,20 @@ class RowLookup {
   SqliteDatabase::Statement statement_;
 };
 
-// The records that the reads agree on, and, in the player's words, what they do not.
+// The records that the reads agree on, and, in the player's words, what they do not. It holds the rows that it takes,
+// which must outlive it, and moves their texts out when it gives them.
 class Agreement {
  public:
-  void Take(const std::string& key, const TableRow& row) {
-    if (!keys_.insert(key).second) return Lack(fmt::format("the record '{}' twice", key));
+  void Take(std::string_view key, TableRow& row) {
     if (key != row.Key()) Log::Warning("The saved record '{}' was found under the damaged name '{}'", key, row.Key());
-    taken_.push_back({row.rowid, row.record});
-    taken_.back().record[0] = key;
-    rowids_.insert(row.rowid);
+    taken_.push_back({&row, key});
+    row.taken = true;
   }
   void Lack(std::string_view what) { lacking_.emplace_back(what); }
-  void LackRecord(const std::string& key) { unread_.push_back(fmt::format("'{}'", key)); }
-  bool Took(int64_t rowid) const { return rowids_.contains(rowid); }
+  void LackRecord(std::string_view key) { unread_.push_back(fmt::format("'{}'", key)); }
 
   std::vector<Row> Records(std::string_view damage) && {
+    LackTwice();
     if (unread_.size() == 1) lacking_.insert(lacking_.begin(), fmt::format("the record {}", unread_[0]));
     if (unread_.size() > 1) {
       const std::string last = std::move(unread_.back());
@@ -184,30 +187,45 @@ class Agreement {
       throw SavedRecordError("Part of the saved farm cannot be read: the save file is damaged where it holds {}",
                              where);
     }
-    std::ranges::stable_sort(taken_, {}, &TableRow::rowid);
+    std::ranges::sort(taken_, {}, [](const Taken& taken) { return taken.row->rowid; });
     std::vector<Row> records;
-    for (TableRow& row : taken_) records.push_back(std::move(row.record));
+    records.reserve(taken_.size());
+    for (const auto& [row, key] : taken_) {
+      records.push_back({std::string(key), std::move(row->record[1]), std::move(row->record[2])});
+    }
     return records;
   }
 
  private:
-  std::vector<TableRow> taken_;
-  std::set<std::string> keys_;
-  std::set<int64_t> rowids_;
+  struct Taken {
+    TableRow* row;
+    std::string_view key;  // the row's own, or the index's
+  };
+
+  // A name that two rows were taken under, which a mended name can give.
+  void LackTwice() {
+    std::ranges::sort(taken_, {}, &Taken::key);
+    for (auto same = taken_.begin();
+         (same = std::ranges::adjacent_find(same, taken_.end(), {}, &Taken::key)) != taken_.end(); same += 2) {
+      Lack(fmt::format("the record '{}' twice", same->key));
+    }
+  }
+
+  std::vector<Taken> taken_;
   std::vector<std::string> unread_;  // the keys of records that no read gives
   std::vector<std::string> lacking_;
 };
 
 // A name that the game writes over one that it never does; of two worlds' records, the one whose world has its
 // other record among those that the reads agree on. Nothing when that does not tell them apart.
-std::optional<std::string> NameOf(const std::string& inTable, const std::string& inIndex,
-                                  const std::set<std::string>& agreed) {
+template <class Agreed>
+std::optional<std::string_view> NameOf(std::string_view inTable, std::string_view inIndex, const Agreed& agreed) {
   if (inTable == inIndex) return inTable;
   const bool table = SaveKeys::IsWritten(inTable);
   if (table != SaveKeys::IsWritten(inIndex)) return table ? inTable : inIndex;
   if (!table) return std::nullopt;
-  const bool tablePaired = agreed.contains(SaveKeys::OtherOfWorld(inTable));
-  if (tablePaired == agreed.contains(SaveKeys::OtherOfWorld(inIndex))) return std::nullopt;
+  const bool tablePaired = agreed(SaveKeys::OtherOfWorld(inTable));
+  if (tablePaired == agreed(SaveKeys::OtherOfWorld(inIndex))) return std::nullopt;
   return tablePaired ? inTable : inIndex;
 }
 
@@ -216,9 +234,12 @@ std::optional<std::string> NameOf(const std::string& inTable, const std::string&
 // have changed the rowid that the index holds, and one that the index lacks is the game's when its name is.
 class IndexedRead {
  public:
-  IndexedRead(const std::vector<TableRow>& scanned, RowLookup& lookup, bool tableWhole)
-      : scanned_(scanned), lookup_(lookup), tableWhole_(tableWhole) {
-    for (const TableRow& row : scanned_) {
+  IndexedRead(std::vector<TableRow>& scanned, const std::vector<IndexEntry>& index, RowLookup& lookup,
+              std::function<bool()> tableWhole)
+      : scanned_(scanned), index_(index), lookup_(lookup), tableWhole_(std::move(tableWhole)) {
+    byRowid_.reserve(scanned_.size());
+    byKey_.reserve(scanned_.size());
+    for (TableRow& row : scanned_) {
       if (row.Key().empty()) continue;
       const auto [at, first] = byRowid_.emplace(row.rowid, &row);
       if (!first && at->second->record != row.record) agreement_.Lack("two rows under one rowid");
@@ -226,22 +247,14 @@ class IndexedRead {
     }
   }
 
-  std::vector<Row> Read(const std::vector<IndexEntry>& index, std::string_view damage) && {
-    std::set<int64_t> indexed;
-    std::set<std::string> names;
-    for (const IndexEntry& entry : index) {
-      indexed.insert(entry.rowid);
-      names.insert(entry.key);
-      if (const auto found = byRowid_.find(entry.rowid); found != byRowid_.end() && found->second->Key() == entry.key) {
-        agreed_.insert(entry.key);
-      }
-    }
-    for (const IndexEntry& entry : index) TakeIndexed(entry, indexed);
-    for (const TableRow& row : scanned_) {
-      if (agreement_.Took(row.rowid)) continue;
+  std::vector<Row> Read(std::string_view damage) && {
+    for (const IndexEntry& entry : index_) TakeIndexed(entry);
+    for (TableRow& row : scanned_) {
       if (row.Key().empty()) {
         agreement_.Lack("a row without a key");
-      } else if (tableWhole_ && SaveKeys::IsWritten(row.Key()) && !names.contains(row.Key())) {
+      } else if (row.taken || byRowid_.at(row.rowid)->taken) {  // or a copy of a row that was
+        continue;
+      } else if (SaveKeys::IsWritten(row.Key()) && !Indexed(row.Key()) && tableWhole_()) {
         agreement_.Take(row.Key(), row);
       } else {
         agreement_.Lack(fmt::format("a record under '{}' that the key index lacks", row.Key()));
@@ -251,40 +264,67 @@ class IndexedRead {
   }
 
  private:
-  void TakeIndexed(const IndexEntry& entry, const std::set<int64_t>& indexed) {
-    std::optional<TableRow> row = FromTable(entry.rowid);
+  // The index's entry of this name; the index is in the order of its names.
+  const IndexEntry* Indexed(std::string_view key) const {
+    const auto found = std::ranges::lower_bound(index_, key, {}, &IndexEntry::key);
+    return found != index_.end() && found->key == key ? &*found : nullptr;
+  }
+
+  // Whether the scan and the index give this name to the same row.
+  bool Agreed(std::string_view key) const {
+    const IndexEntry* entry = Indexed(key);
+    const auto row = byKey_.find(key);
+    return entry && row != byKey_.end() && row->second->rowid == entry->rowid;
+  }
+
+  // Whether a row that the scan found by its name is one that the index gives another name. The index's rowids are
+  // gathered when first asked, which only damage to the index does.
+  bool IndexNamesOtherwise(int64_t rowid) {
+    if (indexedRowids_.empty()) {
+      for (const IndexEntry& entry : index_) indexedRowids_.insert(entry.rowid);
+    }
+    return indexedRowids_.contains(rowid);
+  }
+
+  void TakeIndexed(const IndexEntry& entry) {
+    TableRow* row = FromTable(entry.rowid);
     if (const auto named = byKey_.find(entry.key);
-        !row && tableWhole_ && named != byKey_.end() && !indexed.contains(named->second->rowid)) {
-      row = *named->second;
+        !row && named != byKey_.end() && tableWhole_() && !IndexNamesOtherwise(named->second->rowid)) {
+      row = named->second;
     }
     if (!row) return agreement_.LackRecord(entry.key);
-    const std::optional<std::string> name = NameOf(row->Key(), entry.key, agreed_);
+    const std::optional<std::string_view> name =
+        NameOf(row->Key(), entry.key, [this](std::string_view key) { return Agreed(key); });
     if (!name) return agreement_.Lack(fmt::format("the record '{}', read also as '{}'", entry.key, row->Key()));
     agreement_.Take(*name, *row);
   }
 
-  std::optional<TableRow> FromTable(int64_t rowid) {
-    if (const auto found = byRowid_.find(rowid); found != byRowid_.end()) return *found->second;
-    return lookup_.Find(rowid);
+  TableRow* FromTable(int64_t rowid) {
+    if (const auto found = byRowid_.find(rowid); found != byRowid_.end()) return found->second;
+    std::optional<TableRow> found = lookup_.Find(rowid);
+    return found ? &lookedUp_.emplace_back(*std::move(found)) : nullptr;
   }
 
-  const std::vector<TableRow>& scanned_;
+  std::vector<TableRow>& scanned_;
+  const std::vector<IndexEntry>& index_;
   RowLookup& lookup_;
-  bool tableWhole_;
-  std::map<int64_t, const TableRow*> byRowid_;
-  std::map<std::string, const TableRow*> byKey_;
-  std::set<std::string> agreed_;  // the names that the scan and the index give the same row
+  std::function<bool()> tableWhole_;  // whether the check finds the table's own pages whole
+  std::deque<TableRow> lookedUp_;     // the rows that the scan lacks
+  std::unordered_map<int64_t, TableRow*> byRowid_;
+  std::unordered_map<std::string_view, TableRow*> byKey_;
+  std::unordered_set<int64_t> indexedRowids_;
   Agreement agreement_;
 };
 
 // Without an index that can be read, the scan must be whole on its own: each row once, under a name that the game
 // writes, and found again by its rowid.
-std::vector<Row> ReadWithoutIndex(const std::optional<std::vector<TableRow>>& scanned, RowLookup& lookup,
+std::vector<Row> ReadWithoutIndex(std::optional<std::vector<TableRow>>& scanned, RowLookup& lookup,
                                   std::string_view damage) {
   Agreement agreement;
   if (!scanned) agreement.Lack("its records, and its key index cannot be read either");
-  std::set<int64_t> seen;
-  for (const TableRow& row : scanned.value_or(std::vector<TableRow>())) {
+  std::unordered_set<int64_t> seen;
+  std::vector<TableRow> none;
+  for (TableRow& row : scanned ? *scanned : none) {
     if (row.Key().empty()) {
       agreement.Lack("a row without a key");
     } else if (!seen.insert(row.rowid).second) {
@@ -303,20 +343,21 @@ std::vector<Row> ReadWithoutIndex(const std::optional<std::vector<TableRow>>& sc
 }  // namespace
 
 std::vector<Row> ReadRecords(SqliteDatabase& database, std::string_view date, std::string_view damage) {
-  const std::optional<std::vector<std::string>> findings = CheckFindings(database);
-  if (findings == std::vector<std::string>{"ok"}) {
-    // Only the table's form is wrong.
-    return database.Execute(
-        fmt::format(R"(select "Key", "Data", {} from "DatabaseItem" not indexed order by rowid)", date).c_str());
-  }
-  const std::optional<std::vector<TableRow>> scanned = Scan(database, date);
+  std::optional<std::vector<TableRow>> scanned = Scan(database, date);
   const std::optional<std::string> name = KeyIndexName(database);
   const std::optional<std::vector<IndexEntry>> index = name ? ReadIndex(database, *name) : std::nullopt;
   RowLookup lookup(database, date);
   if (!index) return ReadWithoutIndex(scanned, lookup, damage);
-  const bool tableWhole = scanned && findings && TableWhole(*findings, PagesOf(database, *name));
-  const std::vector<TableRow> rows = scanned.value_or(std::vector<TableRow>());
-  return IndexedRead(rows, lookup, tableWhole).Read(*index, damage);
+  // Asked only where the reads differ, since the whole check reads the whole file again.
+  const auto tableWhole = [&, scan = scanned.has_value(), whole = std::optional<bool>()]() mutable {
+    if (!whole) {
+      const std::optional<std::vector<std::string>> findings = CheckFindings(database);
+      whole = scan && findings && TableWhole(*findings, PagesOf(database, *name));
+    }
+    return *whole;
+  };
+  std::vector<TableRow> rows = scanned ? std::move(*scanned) : std::vector<TableRow>();
+  return IndexedRead(rows, *index, lookup, tableWhole).Read(damage);
 }
 
 }  // namespace kivo::SaveFile

@@ -1,8 +1,7 @@
-// Reads the records of a save file that cannot take the next save, for the repair that writes them into a new one.
+// Reads the records of a save file whose pages SQLite finds damaged, for the repair that writes them into a new one.
 //
-// When only the table's form is wrong, SQLite's check finds its pages whole, and a scan reads every row. When a page
-// is damaged, a scan does not always fail: it can read one page twice and pass over another, give a blank row, or a
-// record under a key that a flipped bit changed. So the records are then read in two ways that share no page: the
+// A scan of a damaged table does not always fail: it can read one page twice and pass over another, give a blank row,
+// or a record under a key that a flipped bit changed. So the records are read in two ways that share no page: the
 // table, by a scan and, for what the scan lacks, by a look-up of each row from the table's root; and the key's index,
 // which holds each key with its row. They must agree, row for row. Where one of them reads a name that the game never
 // writes and the other reads one that it does, the latter is the name. A record that neither reads whole, or a row
