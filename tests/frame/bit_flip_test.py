@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
+from functools import partial
 from pathlib import Path
 
 from damaged_save_test import errors_of
@@ -83,18 +84,23 @@ def main(drive, flips="200", seed="25"):
         assert "xmas_world_world_data" in (base / "gameDB").read_text(errors="replace"), "No world change was saved"
         (scratch / "play_on.play").write_text(PLAY_ON)
         bits = random.Random(int(seed)).sample(range(8 * (base / "gameDB").stat().st_size), int(flips))
-        outcomes, failures = {}, []
-        with ThreadPoolExecutor(max_workers=8) as pool:
-            for future in [pool.submit(start_on, drive, base, scratch, bit) for bit in bits]:
-                try:
-                    outcome = future.result()
-                    outcomes[outcome] = outcomes.get(outcome, 0) + 1
-                except AssertionError as error:
-                    failures.append(str(error))
-        print(f"{len(bits)} flips: {outcomes}, {len(failures)} failed")
-        for failure in failures:
-            print("FAILED:", failure)
-        assert not failures
+        start_all([partial(start_on, drive, base, scratch, bit) for bit in bits], workers=8)
+
+
+def start_all(starts, workers):
+    """Runs each start, which returns its outcome or raises what went wrong, and fails unless every one passes."""
+    outcomes, failures = {}, []
+    with ThreadPoolExecutor(max_workers=workers) as pool:
+        for future in [pool.submit(start) for start in starts]:
+            try:
+                outcome = future.result()
+                outcomes[outcome] = outcomes.get(outcome, 0) + 1
+            except AssertionError as error:
+                failures.append(str(error))
+    print(f"{len(starts)} flips: {outcomes}, {len(failures)} failed")
+    for failure in failures:
+        print("FAILED:", failure)
+    assert not failures
 
 
 if __name__ == "__main__":

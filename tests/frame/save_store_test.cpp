@@ -407,6 +407,7 @@ TEST_F(SaveStoreTest, MoreColumnsThanOursAreFine) {
   EXPECT_THAT(Others(), testing::IsEmpty());
 }
 
+// A start refused for a record names the save file, which the store tells SaveHealth before it opens it.
 TEST_F(SaveStoreTest, AFileWhoseRecordsCannotBeReadIsRefusedAndLeftAsItWas) {
   struct Case {
     const char* name;
@@ -415,7 +416,9 @@ TEST_F(SaveStoreTest, AFileWhoseRecordsCannotBeReadIsRefusedAndLeftAsItWas) {
     const char* named;
   };
   for (const Case& damage : {
-           Case{"a damaged page of the table", kTable, "DatabaseItem", "malformed"},
+           Case{"a damaged page of the table", kTable, "DatabaseItem",
+                "Part of the saved farm cannot be read: the save file is damaged where it holds the records "
+                "'core_persistence', 'meta_data' and 'tutorial'"},
            Case{"a table without the data",
                 R"(create table "DatabaseItem" ("Key" varchar primary key, "Text"))",
                 {},
@@ -424,7 +427,8 @@ TEST_F(SaveStoreTest, AFileWhoseRecordsCannotBeReadIsRefusedAndLeftAsItWas) {
     SCOPED_TRACE(damage.name);
     WriteSave(damage.create, damage.damagedPage);
     const std::string before = ReadFile(File()).value();
-    EXPECT_THAT([&] { Open(); }, ThrowsMessage<Error>(AllOf(HasSubstr("gameDB"), HasSubstr(damage.named))));
+    EXPECT_THAT([&] { Open(); }, ThrowsMessage<Error>(HasSubstr(damage.named)));
+    EXPECT_EQ(Singleton<SaveHealth>().File(), File());
     EXPECT_EQ(ReadFile(File()), before);
     EXPECT_THAT(Others(), testing::IsEmpty());
   }

@@ -6,6 +6,7 @@
 #include "core/string_utils.h"
 #include "entities/contexts.h"
 #include "frame/constants.h"
+#include "frame/save/save_keys.h"
 #include "frame/save/save_service.h"
 #include "frame/services/app_services.h"
 #include "frame/services/engine_host_service.h"
@@ -122,7 +123,7 @@ void MigrateToV14(const MetaSaveData& record) {
   Store(SaveService::WorldKey(DEFAULT_WORLD),
         WorldSaveData{record, DEFAULT_WORLD, record.plants, record.butterflyEvent, record.warehouse, record.playerLevel,
                       CurrencyExtensions::GetCurrency(XP)});
-  if (std::optional<BoardSaveData> board = GameServices::Save().Load<BoardSaveData>("board_data")) {
+  if (std::optional<BoardSaveData> board = GameServices::Save().Load<BoardSaveData>(SaveKeys::kOldBoard)) {
     static_cast<GameSaveData&>(*board) = record;
     Store(SaveService::BoardKey(DEFAULT_WORLD), *board);
   }

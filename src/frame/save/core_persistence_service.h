@@ -2,13 +2,14 @@
 #pragma once
 
 #include "frame/save/persistence.h"
+#include "frame/save/save_keys.h"
 #include "frame/services/service.h"
 
 namespace kivo {
 
 class CorePersistenceService final : public AbstractService, public ICorePersistenceService {
  public:
-  static constexpr const char* PERSISTENCE_KEY = "core_persistence";
+  static constexpr const char* PERSISTENCE_KEY = SaveKeys::kCore;
 
   // Reads the record at once, and throws when it is damaged.
   explicit CorePersistenceService(IPersistenceService& persistenceService);

@@ -16,6 +16,8 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/string_utils.h"
+#include "frame/save/persistence.h"
+#include "frame/save/record_reading.h"
 
 namespace kivo::SaveFile {
 namespace {
@@ -35,17 +37,26 @@ const Row* FindColumn(const std::vector<Row>& columns, std::string_view name) {
   return found == columns.end() ? nullptr : &*found;
 }
 
+// What the check of a file finds besides whether it is damaged.
+struct Found {
+  bool empty = false;         // it holds nothing, not even a table
+  bool pagesDamaged = false;  // SQLite finds its pages damaged, rather than only its table's form wrong
+};
+
 // Empty when the file can take the next save. A table with more columns than these is fine. Throws, naming the file,
 // when it is an SQLite file of another program's, which must not take the game's table.
-std::string FindDamage(SqliteDatabase& database, const fs::path& file, bool& empty) {
+std::string FindDamage(SqliteDatabase& database, const fs::path& file, Found& found) {
   if (database.Execute("pragma page_count").at(0).at(0) == "0") {
-    empty = true;
+    found.empty = true;
     return {};
   }
   // The whole check: the quick one passes over an index that no longer matches its table, and every save that
   // writes such a row fails.
   const std::vector<Row> check = database.Execute("pragma integrity_check(1)");
-  if (check.size() != 1 || check[0][0] != "ok") return "SQLite finds it damaged: " + check.at(0).at(0);
+  if (check.size() != 1 || check[0][0] != "ok") {
+    found.pagesDamaged = true;
+    return "SQLite finds it damaged: " + check.at(0).at(0);
+  }
   const std::vector<Row> columns = database.Execute(R"(pragma table_info("DatabaseItem"))");
   if (columns.empty()) {
     std::vector<std::string> names;
@@ -53,7 +64,7 @@ std::string FindDamage(SqliteDatabase& database, const fs::path& file, bool& emp
       names.push_back(std::move(row[0]));
     }
     if (names.empty()) {
-      empty = true;
+      found.empty = true;
       return {};
     }
     throw Error(
@@ -69,19 +80,21 @@ std::string FindDamage(SqliteDatabase& database, const fs::path& file, bool& emp
   return {};
 }
 
-std::string DamageOf(SqliteDatabase& database, const fs::path& file, bool& empty) {
+std::string DamageOf(SqliteDatabase& database, const fs::path& file, Found& found) {
   try {
-    return FindDamage(database, file, empty);
+    return FindDamage(database, file, found);
   } catch (const SqliteError& error) {
+    found.pagesDamaged = true;
     return error.what();
   }
 }
 
-// By a scan of the table, since an index may be what is damaged. A missing "Date" reads as empty.
-std::vector<Row> ReadRecords(SqliteDatabase& database) {
+// A missing "Date" reads as empty.
+std::vector<Row> ReadDamaged(SqliteDatabase& database, std::string_view damage, bool pagesDamaged) {
   const std::vector<Row> columns = database.Execute(R"(pragma table_info("DatabaseItem"))");
   if (!FindColumn(columns, "Key") || !FindColumn(columns, "Data")) throw Error("its table has no keys or no data");
   const char* date = FindColumn(columns, "Date") ? R"("Date")" : "null";
+  if (pagesDamaged) return ReadRecords(database, date, damage);
   return database.Execute(
       fmt::format(R"(select "Key", "Data", {} from "DatabaseItem" not indexed order by rowid)", date).c_str());
 }
@@ -340,16 +353,18 @@ Opened Open(const fs::path& file) {
   const bool existed = fs::exists(fs::symlink_status(file, failure));
   if (!existed) CreateNew(file);
   SqliteDatabase database(file);
-  bool empty = false;
-  std::string damage = DamageOf(database, file, empty);
+  Found found;
+  std::string damage = DamageOf(database, file, found);
   if (damage.empty()) {
     CreateTable(database);
-    if (empty && existed) Log::Warning("The save file {} holds nothing: a new farm begins", file.string());
-    return {std::move(database), {}, {}, empty && existed};
+    if (found.empty && existed) Log::Warning("The save file {} holds nothing: a new farm begins", file.string());
+    return {std::move(database), {}, {}, found.empty && existed};
   }
   std::vector<Row> records;
   try {
-    records = ReadRecords(database);
+    records = ReadDamaged(database, damage, found.pagesDamaged);
+  } catch (const SavedRecordError&) {
+    throw;
   } catch (const std::exception& error) {
     if (damage == error.what()) throw;  // SQLite could not even check it
     throw Error("The save file {} is damaged ({}), and its records cannot be read: {}", file.string(), damage,

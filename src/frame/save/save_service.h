@@ -8,16 +8,17 @@
 #include "core/signal.h"
 #include "frame/save/persistence.h"
 #include "frame/save/save_data.h"
+#include "frame/save/save_keys.h"
 #include "frame/services/service.h"
 
 namespace kivo {
 
 class SaveService final : public AbstractService {
  public:
-  static constexpr const char* kMetaKey = "meta_data";
-  static constexpr const char* kTutorialKey = "tutorial";
-  static std::string BoardKey(const std::string& worldId) { return worldId + "_board_data"; }
-  static std::string WorldKey(const std::string& worldId) { return worldId + "_world_data"; }
+  static constexpr const char* kMetaKey = SaveKeys::kMeta;
+  static constexpr const char* kTutorialKey = SaveKeys::kTutorial;
+  static std::string BoardKey(const std::string& worldId) { return SaveKeys::Board(worldId); }
+  static std::string WorldKey(const std::string& worldId) { return SaveKeys::World(worldId); }
 
   explicit SaveService(IPersistenceService& persistenceService) : persistenceService_(persistenceService) {}
 
