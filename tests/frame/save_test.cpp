@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "frame/frame_test.h"
 #include "frame/save/contexts_snapshot.h"
 #include "frame/save/save_health.h"
@@ -196,6 +198,92 @@ TEST_F(SaveTest, QuittingWhilePausedKeepsTheTimeAwayAndLaterNoticesAreHarmless) 
   engine.SetFocused(false);
   EXPECT_EQ(OnFile<MetaSaveData>("meta_data").completedOrder, 9);
   EXPECT_EQ(OnFile<MetaSaveData>("meta_data").date, left);
+}
+
+// The names that loading noted as left out of a record, in the order noted.
+class LeftOutNames {
+ public:
+  LeftOutNames()
+      : listening_(Singleton<LogStream>().received.Connect([this](const LogMessage& message) {
+          const std::string_view text = message.text;
+          const size_t from = text.find(": '");
+          const size_t to = text.find("', which this version does not know");
+          if (from != std::string_view::npos && to != std::string_view::npos)
+            names_.emplace_back(text.substr(from + 3, to - from - 3));
+        })) {}
+  std::vector<std::string> Take() { return std::exchange(names_, {}); }
+
+ private:
+  std::vector<std::string> names_;
+  Connection listening_;
+};
+
+TEST_F(SaveTest, ANameThatReadingLeftOutIsNotedWhereverTheOthersStandAndInWhateverCase) {
+  struct Case {
+    const char* saved;
+    const char* read;
+    std::vector<std::string> leftOut;
+  };
+  const Case cases[] = {
+      {R"({"a": 1, "b": {"c": [{"d": 2}]}})", R"({"a": 1, "b": {"c": [{"d": 2}]}})", {}},
+      {R"({"PlayerLevel": 1, "WORLDID": "w"})", R"({"playerLevel": 1, "worldId": "w"})", {}},
+      {R"({"x": 1, "a": 1, "y": {}, "b": {"z": 1, "c": 2}})", R"({"a": 1, "b": {"c": 2}})", {"x", "y", "b.z"}},
+      {R"({"b": {"q": 1}, "a": 1, "new": 0})", R"({"first": 0, "a": 1, "b": {}})", {"b.q", "new"}},
+      {R"({"list": [{"a": 1, "z": 2}, [{"y": 1}]]})", R"({"list": [{"a": 1}, [{}]]})", {"list[0].z", "list[1][0].y"}},
+      // The exact name is taken before one in another case, and of those the first.
+      {R"({"Ab": {"q": 1}, "AB": {"r": 1}})", R"({"ab": {"r": 1}, "Ab": {"q": 1}, "aB": {}})", {}},
+      {R"({"a": {"q": 1}, "a": {"r": 1}})", R"({"a": {"q": 1}})", {"a.r"}},
+  };
+  LeftOutNames noted;
+  for (const auto& [saved, read, leftOut] : cases) {
+    EntitySerializationExtensions::NoteUnread(Json::Parse(saved), Json::Parse(read), "meta_data", "");
+    EXPECT_EQ(noted.Take(), leftOut) << saved;
+  }
+}
+
+// The time that this thread has run, which waiting for a core does not add to.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Saves the world's record with a stock of `kinds` kinds, then loads it as an edit by hand could leave it, with each
+// kind written twice over: the load meets every name both where the game writes it and elsewhere.
+double SecondsToSaveAndLoadAStockOf(int kinds) {
+  WorldSaveData record;
+  record.worldId = "default_world";
+  record.warehouse.emplace();
+  for (int kind = 0; kind < kinds; ++kind) record.warehouse->Set(fmt::format("kind_{}", kind), kind);
+  Json twice = ToJson(record);
+  std::vector<Json::Member>& stock = twice["warehouse"].Members();
+  const std::vector<Json::Member> once = stock;
+  stock.insert(stock.end(), once.begin(), once.end());
+  const std::string key = SaveService::WorldKey("default_world");
+  const std::string edited = twice.Dump();
+
+  IPersistenceService& store = AppServices::Persistence();
+  const double start = ThreadSeconds();
+  store.Set(key, record, false);
+  const double saved = ThreadSeconds();
+  store.SetText(key, edited, false);
+  const double loading = ThreadSeconds();
+  EXPECT_EQ(GameServices::Save().LoadWorld("default_world")->warehouse->size(), static_cast<size_t>(kinds));
+  return saved - start + ThreadSeconds() - loading;
+}
+
+// Linear work takes about 8 times as long for a record 8 times as large, work that grows with the square of it 64
+// times. The smallest of three tries of each is taken, and the bound between the two leaves room for a busy machine.
+TEST_F(SaveTest, ARecordEightTimesAsLargeTakesAboutEightTimesAsLongToSaveAndLoad) {
+  constexpr int kKinds = 2'000;
+  double small = INFINITY;
+  double large = INFINITY;
+  for (int round = 0; round < 3; ++round) {
+    small = std::min(small, SecondsToSaveAndLoadAStockOf(kKinds));
+    large = std::min(large, SecondsToSaveAndLoadAStockOf(8 * kKinds));
+  }
+  EXPECT_LT(large / small, 24) << small << " s for " << kKinds << " kinds, " << large << " s for eight times as many";
+  EXPECT_FALSE(Singleton<SaveHealth>().Altered());
 }
 
 }  // namespace
