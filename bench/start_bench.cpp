@@ -54,15 +54,15 @@ void DeepestScript(benchmark::State& state) {
   game.Quit();
 }
 
+// Each at three sizes, so that the growth shows: twice the size should take twice the time.
+void AtThreeSizes(benchmark::internal::Benchmark* benchmark) {
+  for (const int64_t size : {100'000, 200'000, 400'000}) benchmark->Arg(size);
+}
+
 }  // namespace
 
-BENCHMARK(StockOfManyKinds)->Name("Start/StockOfManyKinds")->Arg(200'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RowsOfUnknownKeys)
-    ->Name("Start/RowsOfUnknownKeys")
-    ->Arg(100'000)
-    ->Arg(200'000)
-    ->Arg(400'000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StockOfManyKinds)->Name("Start/StockOfManyKinds")->Apply(AtThreeSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(RowsOfUnknownKeys)->Name("Start/RowsOfUnknownKeys")->Apply(AtThreeSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeepestScript)->Name("Script/Deepest")->Unit(benchmark::kMicrosecond);
 
 }  // namespace kivo
