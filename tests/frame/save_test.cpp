@@ -272,10 +272,11 @@ double SecondsToSaveAndLoadAStockOf(int kinds) {
   return saved - start + ThreadSeconds() - loading;
 }
 
-// Linear work takes about 8 times as long for a record 8 times as large, work that grows with the square of it 64
-// times. The smallest of three tries of each is taken, and the bound between the two leaves room for a busy machine.
+// Linear work takes about 8 times as long for a record 8 times as large (8 to 10 here, where the larger one fits the
+// caches less well), work that grows with the square of it 64 times (58 for a search of each name from the front).
+// The smallest of three tries of each is taken, in the time that the thread ran, and the bound lies between the two.
 TEST_F(SaveTest, ARecordEightTimesAsLargeTakesAboutEightTimesAsLongToSaveAndLoad) {
-  constexpr int kKinds = 2'000;
+  constexpr int kKinds = 4'000;
   double small = INFINITY;
   double large = INFINITY;
   for (int round = 0; round < 3; ++round) {
