@@ -1,4 +1,16 @@
 # Run at install time: writes the desktop entry for the prefix that the install goes to, so that the menu starts the
 # game by its full path. A per-user prefix's bin joins the path only at the next login.
-set(KIVO_PROGRAM "${CMAKE_INSTALL_PREFIX}/${KIVO_BINDIR}/kivo-farm")
+set(program "${CMAKE_INSTALL_PREFIX}/${KIVO_BINDIR}/kivo-farm")
+# Quoted, the path is one argument whatever the prefix holds, once the characters that a quoted argument and the field
+# codes reserve are escaped.
+string(REGEX REPLACE "([\"`$\\])" "\\\\\\1" argument "${program}")
+string(REPLACE "%" "%%" argument "${argument}")
+set(KIVO_EXEC "\"${argument}\"")
+# GLib looks for the program before it reads %% as %, and so would find none: such a path is started through env.
+if(program MATCHES "%")
+  set(KIVO_EXEC "env ${KIVO_EXEC}")
+endif()
+# The key's value is then escaped as every string's is, which doubles the backslashes that the quoting added.
+string(REPLACE "\\" "\\\\" KIVO_EXEC "${KIVO_EXEC}")
+string(REPLACE "\n" "\\n" KIVO_EXEC "${KIVO_EXEC}")
 configure_file("${KIVO_DESKTOP_TEMPLATE}" "${KIVO_DESKTOP_ENTRY}" @ONLY)

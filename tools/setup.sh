@@ -34,10 +34,26 @@ ask_root() {
   echo "  apt-get update && apt-get install -y --no-install-recommends $*" >&2
 }
 
+# configured_elsewhere FOLDER: whether the build folder was configured for another source folder, as a clone that was
+# moved or copied leaves it. Compared as files, so that a path through a link counts as the same folder.
+configured_elsewhere() {
+  local cache="$1/CMakeCache.txt" source binary
+  [ -f "$cache" ] || return 1
+  source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
+  binary=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")
+  ! [ "$source" -ef . ] || ! [ "$binary" -ef "$1" ]
+}
+
 # build PRESET [TARGET]
 build() {
   # Without this ccache passes over every file that uses a precompiled header.
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  # Such a folder's build files name the old paths: building would fail in CMake's own checks, and write there. Without
+  # them and ninja's records, everything is configured and built anew; the list of installed files stays.
+  if configured_elsewhere "build/$1"; then
+    echo "build/$1 was configured in another folder: configuring it again here."
+    (cd "build/$1" && rm -rf CMakeCache.txt CMakeFiles build.ninja .ninja_log .ninja_deps)
+  fi
   [ -f "build/$1/build.ninja" ] || cmake --preset "$1" ${CI:+-DKIVO_WERROR=ON}
   cmake --build "build/$1" --target "${2:-all}"
 }

@@ -1,5 +1,7 @@
 #include "app/assets.h"
 
+#include <sys/auxv.h>
+
 #include <array>
 #include <span>
 
@@ -19,11 +21,30 @@ struct Roots {
 constexpr std::array kAuthoredFiles{"Scenes/Entry.json", "Data", "Prefabs", "SpriteAtlases"};
 constexpr std::array kBuiltFiles{"Sounds"};
 
+// The folder of the program's own file, links resolved. Where /proc is not mounted, that of the path the program was
+// started by, which may be relative to the working folder of the start: so it is found before main can change that.
+fs::path FindProgramsFolder() {
+  std::error_code ignored;
+  fs::path program = fs::read_symlink("/proc/self/exe", ignored);
+  if (program.empty()) {
+    if (const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN)))
+      program = fs::canonical(started, ignored);
+  }
+  return program.parent_path();
+}
+
+const fs::path programsFolder = FindProgramsFolder();
+
+// A build's programs lie in bin beside its cache; an installed game's files lie in the share folder beside bin.
 Roots FindRoots() {
   std::error_code ignored;
-  const fs::path programs = fs::read_symlink("/proc/self/exe", ignored).parent_path();
-  if (fs::equivalent(programs, KIVO_BUILT_PROGRAMS, ignored)) return {KIVO_SOURCE_ASSETS, KIVO_GENERATED_ASSETS, ""};
-  const fs::path installed = (programs / KIVO_INSTALLED_ASSETS).lexically_normal();
+  if (fs::equivalent(programsFolder, KIVO_BUILT_PROGRAMS, ignored))
+    return {KIVO_SOURCE_ASSETS, KIVO_GENERATED_ASSETS, " Build the game again."};
+  const fs::path installed = (programsFolder / KIVO_INSTALLED_ASSETS).lexically_normal();
+  if (!fs::exists(installed, ignored) && fs::exists(programsFolder.parent_path() / "CMakeCache.txt", ignored)) {
+    throw Error("The game's files are missing: this program was built in {} but lies in {}. Build the game again.",
+                KIVO_BUILT_PROGRAMS, programsFolder.string());
+  }
   return {installed, installed / "Built", " Install the game again."};
 }
 

@@ -10,6 +10,7 @@
 #include "engine/object/resources.h"
 #include "engine/object/template.h"
 #include "engine/sdl/mixer_output.h"
+#include "engine/sdl/outside_endings.h"
 #include "engine/sdl/window.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -42,7 +43,10 @@ void ShowFailure(Window& window, const EngineOptions& options, const std::string
 }
 
 int Play(const Options& chosen) {
-  EngineOptions options{.assetRoots = AssetRoots(chosen.assets), .seed = std::random_device()()};
+  // Assigned rather than braced: GCC 12 destroys twice the members made before an initializer that throws.
+  EngineOptions options;
+  options.assetRoots = AssetRoots(chosen.assets);
+  options.seed = std::random_device()();
   options.app.dataPath = chosen.dataFolder.empty() ? DefaultDataFolder() : std::filesystem::absolute(chosen.dataFolder);
   options.app.developerTools = chosen.developerTools;
   const DataFolderLock lock(options.app.dataPath);
@@ -67,6 +71,7 @@ int Play(const Options& chosen) {
 }  // namespace kivo
 
 int main(int argc, char** argv) {
+  kivo::OutsideEndings::OutlastClosedOutput();
   const kivo::AppInfo info;
   kivo::Options options;
   CLI::App cli(info.productName + ": birds sow, you swipe, the farm grows.");

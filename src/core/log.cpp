@@ -17,6 +17,7 @@ struct Backlog {
   std::deque<LogMessage> messages;
 };
 
+// A line that cannot be written, as to an output whose reader has gone, is lost: there is nowhere left to tell it.
 void Print(const LogMessage& message) {
   const std::string line = fmt::format("{}: {}{}{}\n", ToLower(EnumName(message.level)), message.text,
                                        message.trace.empty() ? "" : "\n  in ", message.trace);

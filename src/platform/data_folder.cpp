@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -20,6 +21,23 @@ fs::path PathFromEnvironment(const char* variable) {
   return value && fs::path(value).is_absolute() ? value : "";
 }
 
+[[noreturn]] void CannotWrite(const fs::path& folder, int cause) {
+  throw Error("Cannot write to the data folder {}: {}", folder.string(), std::generic_category().message(cause));
+}
+
+// The lock may well be writable in a folder that takes no new file, as after a chmod: a save could not make its
+// files there. Unnamed, so that the check leaves nothing behind, even when the game is killed.
+int CannotMakeFiles(const fs::path& folder) {
+  if (const FileDescriptor probe(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)); probe) return 0;
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+  // A file system without unnamed files. Nothing else uses the name while the lock is held.
+  const fs::path probe = folder / "lock.probe";
+  unlink(probe.c_str());
+  if (!FileDescriptor(open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600))) return errno;
+  unlink(probe.c_str());
+  return 0;
+}
+
 }  // namespace
 
 fs::path DefaultDataFolder() {
@@ -32,12 +50,11 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
   std::error_code reportedBelow;
   fs::create_directories(folder, reportedBelow);
   lock_ = FileDescriptor(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  if (!lock_) {
-    throw Error("Cannot write to the data folder {}: {}", folder.string(), std::generic_category().message(errno));
-  }
+  if (!lock_) CannotWrite(folder, errno);
   if (flock(lock_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw Error("The game is already running with the data folder {}", folder.string());
   }
+  if (const int cause = CannotMakeFiles(folder)) CannotWrite(folder, cause);
 }
 
 }  // namespace kivo

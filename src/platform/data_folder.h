@@ -13,7 +13,7 @@ std::filesystem::path DefaultDataFolder();
 // Creates the folder and keeps other games out of it for as long as this object lives; a crash lets them in again.
 class DataFolderLock {
  public:
-  // Throws, with a message for the player, when another game has the folder or it cannot be written.
+  // Throws, with a message for the player, when another game has the folder or it takes no new file.
   explicit DataFolderLock(const std::filesystem::path& folder);
 
  private:

@@ -60,8 +60,10 @@ TEST_F(TextTest, StylesNest) {
 }
 
 TEST_F(TextTest, LinesBreakAtBlanksAndInsideAWordOnlyIfTheyMust) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"HH HH  HHHH", "HH HH  |HHHH"}, {"H HHHHHHH", "H |HHHHH|HH"}, {"H\n\nH", "H\n|\n|H"}};
+  const std::pair<const char*, const char*> cases[] = {{"HH HH  HHHH", "HH HH  |HHHH"},
+                                                       {"H HHHHHHH", "H |HHHHH|HH"},
+                                                       {"H\n\nH", "H\n|\n|H"},
+                                                       {"/HH/HH/HHHHHH", "/HH/|HH/|HHHHH|H"}};
   Text& label = Label({150, 500}, R"("shrinkToFit": false)");
   for (const auto& [text, lines] : cases) {
     label.SetText(text);
@@ -79,6 +81,12 @@ TEST_F(TextTest, ShrinksUntilItFitsButNotBelowItsMinimum) {
   EXPECT_NEAR(label.LocalBounds()->Size().x, 199, 2);
   label.Rectangle().SetSize({40, 50});
   EXPECT_FLOAT_EQ(label.CharacterBox(0).Size().y, 20 * (Font::kAscent + Font::kDescent));
+
+  // A path that breaks between its folders fits as it is.
+  label.SetText("/Straw/berries");
+  label.Rectangle().SetSize({300, 300});
+  EXPECT_EQ(Lines(label), "/Straw/|berries");
+  EXPECT_FLOAT_EQ(label.CharacterBox(0).Size().y, 60 * (Font::kAscent + Font::kDescent));
 }
 
 TEST_F(TextTest, AlignsInItsRectangleAndKerns) {

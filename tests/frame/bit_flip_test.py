@@ -34,7 +34,7 @@ restart
 play 30
 """
 # A world's plants or chase that cannot be read are dropped with an error of the world's loading, and the game
-# plays on without them.
+# plays on without them, with the save kept as it was.
 WORLD_MENDED = "[WorldHelper]"
 PLAY_ON = f'allow-error "{WORLD_MENDED}"\nstart\nwait 60\n'
 
@@ -51,7 +51,10 @@ def start_on(drive, base, scratch, bit):
     (folder / "gameDB").write_bytes(save)
     result = subprocess.run([drive, "--now", PLAYED_ON_AT, "--data-dir", folder, scratch / "play_on.play"],
                             capture_output=True, text=True, errors="replace", timeout=SECONDS_BEFORE_HANG)
-    errors = [error for error in errors_of(result) if result.returncode or WORLD_MENDED not in error]
+    copies = [file for file in folder.glob("gameDB?*") if file.is_file() and not file.name.endswith("-journal")]
+    kept = any(copy.read_bytes() == save for copy in copies)
+    # The world's loading may drop what it cannot read only where the save is kept as it was.
+    errors = [error for error in errors_of(result) if result.returncode or not kept or WORLD_MENDED not in error]
     where = f"bit {bit} (byte {bit // 8}): {errors or result.stderr[-1500:]}"
     assert result.returncode in (0, 1), f"it ended with {result.returncode} at {where}"
     if result.returncode == 1:
@@ -61,9 +64,8 @@ def start_on(drive, base, scratch, bit):
     else:
         assert not errors, f"errors in play at {where}"
         outcome = "played"
-    copies = [file for file in folder.glob("gameDB?*") if file.is_file() and not file.name.endswith("-journal")]
     if outcome == "played" and (READ_WITH_A_CHANGE in result.stderr or copies):
-        assert any(copy.read_bytes() == save for copy in copies), f"nothing beside the save holds it at {where}"
+        assert kept, f"nothing beside the save holds it at {where}"
         outcome += ", kept a copy"
     shutil.rmtree(folder)
     return outcome

@@ -23,7 +23,7 @@ FULL_DISK_BYTES = 4096  # what a file may grow to: the save can be read, but har
 PLAYS = "plays"        # starts, plays and saves
 REFUSES = "refuses"    # one clear error at the start, and the file untouched
 CANNOT_SAVE = "cannot save"  # plays until its first save fails, and the file still holds the save before it
-RECOVERS = "recovers"  # logs the one error that it expects, mends the record and plays on
+RECOVERS = "recovers"  # logs the one error that it expects, mends the record, keeps the file as it was, plays on
 KEEPS = "keeps"        # reads a record otherwise than it was saved, keeps the file as it was beside it, plays on
 REPAIRS = "repairs"    # rewrites the file from its records, keeps the damaged one beside it, says so once, plays on
 TOLD_OF_REPAIR = 'expect-popup generic_popup\nexpect-text "has been repaired"\n'
@@ -286,6 +286,8 @@ def check(drive, base, name, damage, outcome, named):
         if outcome in (PLAYS, RECOVERS):
             assert result.returncode == 0, result.stderr.splitlines()[-1]
             assert outcome == PLAYS or len(errors) == 1, errors
+            kept = any(file.read_bytes() == before for file in folder.glob("gameDB.*"))
+            assert outcome == PLAYS or kept, "the file is not kept as it was before the record was mended"
             records(folder)  # what it saved can be read
             return
         assert result.returncode == 1 and errors and all(named in error for error in errors), errors

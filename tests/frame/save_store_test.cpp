@@ -390,6 +390,15 @@ TEST_F(SaveStoreTest, ASaveFileThatCannotBeWrittenInAWritableFolderIsNamed) {
   EXPECT_EQ(Singleton<SaveHealth>().Failure(), fmt::format("the file {} can't be written", File().string()));
 }
 
+// The system's reason, once: the draft that the file is made under is no name for the player.
+TEST_F(SaveStoreTest, ASaveFileThatCannotBeMadeSaysWhy) {
+  const fs::path notAFolder = folder_.Path() / "saves";
+  WriteFile(notAFolder, "");
+  EXPECT_THAT([&] { DatabaseService{notAFolder}; },
+              ThrowsMessage<Error>(testing::StrEq(
+                  fmt::format("The save file {} cannot be made: Not a directory", (notAFolder / "gameDB").string()))));
+}
+
 TEST_F(SaveStoreTest, MoreColumnsThanOursAreFine) {
   WriteSave(R"(create table "DatabaseItem" ("Key" varchar primary key, "Data", "Date", "Note"))");
   Open().Set("meta_data", 3, true);

@@ -18,6 +18,9 @@ using testing::ThrowsMessage;
 constexpr const char* kConfig = R"x({
   "xp": {"CurrencyConfig": {}},
   "energy": {"CurrencyConfig": {"initialAmount": 5}, "CurrencyRechargeConfig": {}},
+  "normal_key": {"CurrencyConfig": {}},
+  "default_world": {"WorldConfig": {}},
+  "deal": {"ShopDealConfig": {"itemId": "robin", "currencyId": "energy"}},
   "robin": {"BirdConfig": {}},
   "farm": {"FarmConfig": {"buildings": ["well"]}},
   "well": {"BuildingConfig": {}},

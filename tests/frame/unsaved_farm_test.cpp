@@ -4,8 +4,14 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <set>
+#include <sstream>
+
 #include "core/file_descriptor.h"
+#include "core/log.h"
+#include "core/singleton.h"
 #include "drive/driver.h"
+#include "drive/script.h"
 #include "drive/sight.h"
 #include "engine/input/raycast.h"
 #include "engine/object/object.h"
@@ -70,6 +76,10 @@ class UnsavedFarmTest : public testing::Test {
 
   // Saving fails until the player mends `cause`, and nothing that was saved before is lost.
   void ExpectNoticeUntilMended(std::string_view cause, const std::function<void()>& mend) {
+    std::vector<std::string> logged;
+    const Connection listening = Singleton<LogStream>().received.Connect([&](const LogMessage& message) {
+      if (message.level == LogLevel::Exception) logged.push_back(message.text);
+    });
     SavePoint();
     EXPECT_TRUE(game_->ShowsText(fmt::format("{}: {}.", kNotice, cause)));
     EXPECT_FALSE(TakesTouches(*Sight::WithText(kNotice).at(0)));
@@ -80,6 +90,8 @@ class UnsavedFarmTest : public testing::Test {
     EXPECT_TRUE(game_->ShowsText(kNotice)) << "over the popups too";
     SavePoint();
     EXPECT_TRUE(game_->ShowsText(kNotice));
+    EXPECT_THAT(logged, Not(testing::IsEmpty()));
+    EXPECT_EQ(std::set(logged.begin(), logged.end()).size(), logged.size()) << "the log repeats itself";
 
     mend();
     SavePoint();
@@ -249,6 +261,30 @@ TEST_F(UnsavedFarmTest, ACopyThatCannotBeMadeIsTriedOnceForAllTheNamesNoted) {
   EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(folder_), [](const fs::path& file) {
     return file.filename().string().starts_with("gameDB.original-");
   }));
+}
+
+// The folder takes files but the save file refuses: the notice names the file, and every line lies on the banner, on a
+// small screen and on a tall one. A long path loses folders from its middle, and keeps its start and the file's name.
+TEST(SaveNoticeTest, ALongPathLiesOnTheBannerAtEverySize) {
+  for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2400}}) {
+    for (const size_t length : {60, 97, 190}) {
+      SCOPED_TRACE(fmt::format("a path of {} characters at {}x{}", length, size.x, size.y));
+      std::string file = "/home/player/games";
+      while (file.size() + 13 < length) file += "/farms";
+      file += std::string(length - file.size() - 7, 's') + "/gameDB";
+      Driver game(DriverOptions{.size = size});
+      game.Start();
+      Singleton<SaveHealth>().SetFile(file);
+      Singleton<SaveHealth>().SetFailure(fmt::format("the file {} can't be written", file));
+      game.Frames(2);
+      EXPECT_TRUE(game.ShowsText("the file /home/player/"));
+      EXPECT_TRUE(game.ShowsText("sss/gameDB can't be written."));
+      EXPECT_EQ(game.ShowsText(file), length < 80) << "shortened in its middle";
+      std::istringstream check("expect-inside SaveNotice//Message SaveNotice//Banner");
+      std::ostringstream output;
+      EXPECT_NO_THROW(RunScript(game, check, output));
+    }
+  }
 }
 
 }  // namespace

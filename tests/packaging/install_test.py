@@ -4,11 +4,14 @@ there from another folder: install_test.py BUILD-FOLDER.
 
 The installed game reads only the data installed beside it, so anything the install leaves out shows up in play. Its
 files and the player's farm lie apart, so that starting over as the README says takes the farm and leaves the game.
+Prefixes that hold what a desktop entry reserves get an entry that starts the game, and the README's removal takes the
+game from them and leaves the rest.
 """
 import configparser
 import contextlib
 import fcntl
 import os
+import re
 import shlex
 import shutil
 import sqlite3
@@ -29,11 +32,12 @@ CONSENTED = "Initialized => [GdprService]"  # a saved farm has the player's cons
 
 
 def run_readme(start, home, build):
-    """Runs the README's command that begins with `start`, for the player whose home is `home`."""
+    """Runs the README's command that begins with `start` in the source folder, for the player whose home is `home`."""
     commands = [line.strip() for line in README.read_text().splitlines() if line.startswith(f"    {start}")]
     assert len(commands) == 1, f"The README shows {len(commands)} commands that begin with {start}"
-    command = commands[0].replace("build/release", str(build))
-    subprocess.run(["bash", "-c", command], env=dict(os.environ, HOME=str(home)), check=True, stdout=subprocess.DEVNULL)
+    command = commands[0].replace("build/release", shlex.quote(str(build)))
+    subprocess.run(["bash", "-c", command], cwd=README.parent, env=dict(os.environ, HOME=str(home)), check=True,
+                   stdout=subprocess.DEVNULL)
 
 
 def desktop_entry(prefix):
@@ -41,6 +45,67 @@ def desktop_entry(prefix):
     entry.optionxform = str
     entry.read(prefix / "share/applications/kivo-farm.desktop")
     return entry["Desktop Entry"]
+
+
+def exec_arguments(value):
+    """The arguments of an Exec key's value, read as the desktop entry specification says: the string's escapes first,
+    then the arguments, each plain or quoted with \\" \\` \\$ \\\\ inside, and %% for a %."""
+    escapes = {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}
+    line = re.sub(r"\\(.)", lambda escape: escapes[escape[1]], value)
+    words = re.findall(r'"(?:[^"`$\\]|\\["`$\\])*"|[^ \t\n"`$\\\'<>~|&;*?#()]+', line)
+    assert " ".join(words) == line, f"Exec={value} is not quoted as the specification says"
+    arguments = [re.sub(r"\\(.)", r"\1", word[1:-1]) if word.startswith('"') else word for word in words]
+    assert all(re.fullmatch("(?:[^%]|%%)*", argument) for argument in arguments), f"Exec={value} holds a field code"
+    return [argument.replace("%%", "%") for argument in arguments]
+
+
+# What a desktop entry's Exec key reserves, with the spaces that every prefix here holds, but for what CMake's install
+# can't take: a backslash (it reads a slash) and a semicolon (its list of installed files splits there). In the first,
+# the player kept a file of their own in the game's folder.
+ODD_PREFIXES = ["per cent%c", 'a "quote"', "a $HOME, a `tick` and a 'quote'", "all of %\" $`%% (&|<>*?#~)"]
+PLAYERS_FILE = "share/games/kivo-farm/Scenes/my notes"
+# What the prefixes held before the game: others' files in the shared folders, and one of those folders empty.
+OTHERS = ["bin/other", "share/applications/other.desktop", "share/games/other/data"]
+EMPTY = "share/icons/hicolor/scalable/apps"
+
+
+def assert_entry_starts(prefix, folder):
+    """The desktop entry is valid, and starts the installed program: a stand-in that takes the game's place."""
+    entry = prefix / "share/applications/kivo-farm.desktop"
+    validated = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
+    assert validated.returncode == 0 and not validated.stdout, validated.stdout
+    program = prefix / "bin/kivo-farm"
+    arguments = exec_arguments(desktop_entry(prefix)["Exec"])
+    assert arguments in ([str(program)], ["env", str(program)]), f"The desktop entry starts {arguments}"
+    started = folder / "started"
+    program.write_text(f'#!/bin/sh\nprintf %s "$0" > {shlex.quote(str(started))}\n')
+    subprocess.run(["gio", "launch", entry], env=dict(without_display(folder), XDG_DATA_HOME=str(folder)), check=True)
+    deadline = time.monotonic() + 10
+    while not started.exists():
+        assert time.monotonic() < deadline, f"The desktop entry for {prefix} started nothing"
+        time.sleep(0.05)
+    assert started.read_text() == str(program), f"The desktop entry for {prefix} started {started.read_text()}"
+    started.unlink()
+
+
+def assert_any_prefix(build, folder):
+    """Installs into prefixes that hold what a desktop entry reserves; then the README's removal takes the game's files
+    and the folders that only they were in, and leaves the rest as it was."""
+    for name in ODD_PREFIXES:
+        prefix = folder / name
+        theirs = OTHERS + [PLAYERS_FILE] if name == ODD_PREFIXES[0] else OTHERS
+        for path in theirs:
+            (prefix / path).parent.mkdir(parents=True, exist_ok=True)
+            (prefix / path).write_text(path)
+        (prefix / EMPTY).mkdir(parents=True)
+        before = sorted(prefix.rglob("*"))
+        subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        assert_entry_starts(prefix, folder)
+        run_readme("packaging/uninstall.sh", folder, build)
+        left = sorted(prefix.rglob("*"))
+        assert left == before, f"Removing the game left {sorted(set(left) - set(before))[:5]} and took " \
+                               f"{sorted(set(before) - set(left))[:5]}"
+        assert all((prefix / path).read_text() == path for path in theirs), "Removing the game changed another's file"
 
 
 def without_display(home):
@@ -140,12 +205,13 @@ def main(build):
     build = Path(build).resolve()
     with tempfile.TemporaryDirectory() as name:
         home = Path(name).resolve()
+        assert_any_prefix(build, home / "prefixes")
         prefix = home / ".local"
         run_readme("cmake --install", home, build)
         installed = [path for path in prefix.rglob("*") if not path.is_dir()]
         entry = desktop_entry(prefix)
         # By its full path: the menu's path lacks a per-user bin until the next login.
-        binary = Path(shlex.split(entry["Exec"])[0])
+        binary = Path(exec_arguments(entry["Exec"])[0])
         assert binary == prefix / "bin/kivo-farm", f"The desktop entry starts {binary}, not the installed game"
         assert binary.is_file(), f"The desktop entry starts {binary}, which is not installed"
         icon = prefix / "share/icons/hicolor/scalable/apps" / f"{entry['Icon']}.svg"

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <future>
 
 #include "core/error.h"
 #include "core/files.h"
 #include "core/singleton.h"
+#include "engine/sdl/outside_endings.h"
 #include "platform/device.h"
 #include "platform/notification_center.h"
 
@@ -25,6 +27,15 @@ TEST(Process, ArgumentsArriveUntouchedAndBothStreamsAreCaptured) {
 
   EXPECT_THROW(RunProcess({"kivo-no-such-program"}), Error);
   EXPECT_FALSE(LaunchProcess({"kivo-no-such-program"}));
+}
+
+// The game outlasts a closed output, but the programs it starts end of one as they would started from a shell.
+TEST(Process, ClosedOutputEndsAStartedProgram) {
+  std::signal(SIGPIPE, SIG_DFL);  // as the game starts
+  OutsideEndings::OutlastClosedOutput();
+  const ProcessResult result = RunProcess({"sh", "-c", "yes | head -n 1"});
+  EXPECT_EQ(result.output, "y\n");
+  EXPECT_EQ(result.errors, "");  // and not "yes: standard output: Broken pipe"
 }
 
 TEST(Desktop, OpensOnlyWebLinks) {

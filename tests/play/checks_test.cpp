@@ -1,5 +1,11 @@
 #include "drive/checks.h"
 
+#include <sstream>
+
+#include "drive/script.h"
+#include "drive/sight.h"
+#include "engine/object/template.h"
+#include "engine/text/text.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "shop/actions/actions.h"
@@ -42,6 +48,26 @@ TEST_F(ChecksTest, AQueueThatNeverDrainsOrInputLeftBlockedIsFound) {
   ChapterQueue().Push<BlockInputAction>();
   EXPECT_THAT([&] { Checks::AfterPlaying(game); }, ThrowsMessage<Error>(HasSubstr("The input is blocked")));
   ChapterQueue().Push<UnblockInputAction>();
+}
+
+// A text that cannot shrink further runs out of its box, and its lines are drawn there, over whatever lies around.
+TEST_F(ChecksTest, ATextIsInsideOnlyWhereItsLinesAreDrawn) {
+  Object& card = Template::FromJson(Json::Parse(R"({ "name": "Card", "size": [600, 120], "children": [
+    { "name": "Words", "anchor": "fill", "Text": { "fontSize": 40, "shrinkToFit": false } } ] })"))
+                     .Instantiate(Sight::Named("Notices").at(0));
+  const auto expectInside = [&] {
+    std::istringstream script("expect-inside Card/Words Card");
+    std::ostringstream output;
+    RunScript(game, script, output);
+  };
+  Text& words = card.FindDescendant("Words")->Get<Text>();
+  words.SetText("Short");
+  game.Frames();
+  EXPECT_NO_THROW(expectInside());
+  words.SetText("Four lines of words, and more than its box holds, run out of the card above and below it.");
+  game.Frames();
+  EXPECT_THAT(expectInside, ThrowsMessage<Error>(HasSubstr("Card/Words sticks out")));
+  card.Destroy();
 }
 
 }  // namespace

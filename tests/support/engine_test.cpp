@@ -8,8 +8,10 @@ namespace kivo {
 namespace {
 
 EngineOptions OptionsIn(const std::filesystem::path& folder) {
-  EngineOptions options{.app = {.dataPath = folder / "data"}, .assetRoots = AssetRoots()};
-  options.assetRoots.insert(options.assetRoots.begin(), folder / "assets");
+  // Found before the braces: GCC 12 destroys twice the members made before an initializer that throws.
+  std::vector<std::filesystem::path> roots = AssetRoots();
+  roots.insert(roots.begin(), folder / "assets");
+  EngineOptions options{.app = {.dataPath = folder / "data"}, .assetRoots = std::move(roots)};
   options.simulatedNow = DateTime::FromCivil({2026, 3, 1, 9});
   std::filesystem::create_directories(options.app.dataPath);
   return options;

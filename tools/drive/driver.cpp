@@ -34,8 +34,10 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
 Driver::~Driver() = default;
 
 void Driver::Launch() {
-  EngineOptions options{.assetRoots = options_.assetPatches, .screenSize = options_.size, .seed = options_.seed++};
-  for (auto& root : AssetRoots(options_.assets)) options.assetRoots.push_back(std::move(root));
+  // Found before the braces: GCC 12 destroys twice the members made before an initializer that throws.
+  std::vector<std::filesystem::path> roots = options_.assetPatches;
+  for (auto& root : AssetRoots(options_.assets)) roots.push_back(std::move(root));
+  EngineOptions options{.assetRoots = std::move(roots), .screenSize = options_.size, .seed = options_.seed++};
   options.app.dataPath = options_.dataFolder;
   options.app.developerTools = true;
   options.simulatedNow = options_.now;

@@ -6,8 +6,10 @@
 #include "core/codec.h"
 #include "drive/driver.h"
 #include "drive/script.h"
+#include "engine/sdl/outside_endings.h"
 
 int main(int argc, char** argv) {
+  kivo::OutsideEndings::OutlastClosedOutput();
   kivo::DriverOptions options;
   std::string now = options.now.ToIso(), size = "540x960", script;
   CLI::App cli("Plays Kivo Farm from a script, without a window. The commands are in tools/drive/README.md.");

@@ -52,12 +52,13 @@ void ExpectCount(const Call& c) {
   if (shown != c.Number(1)) throw Error("{} of them are shown", shown);
 }
 
-// A popup hides what lies wholly inside a part of it: the check that one in front covers the one behind.
+// A popup hides what lies wholly inside a part of it: the check that one in front covers the one behind. Of a text,
+// what must lie inside is its lines, wherever they are drawn.
 void ExpectInside(const Call& c) {
   const std::vector<Object*> outers = Sight::Named(c.Word(1));
   if (outers.empty()) throw Error("'{}' is not on the screen", c.Word(1));
   for (const Object* inner : Sight::Named(c.Word(0))) {
-    const Rect rect = Sight::ShownRect(*inner);
+    const Rect rect = Sight::DrawnRect(*inner);
     const auto holds = [&](const Object* outer) {
       const Rect around = Sight::ShownRect(*outer);
       return around.Contains(rect.min + kInsideSlack) && around.Contains(rect.max - kInsideSlack);

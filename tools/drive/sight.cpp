@@ -47,14 +47,17 @@ std::array<Vec2, 4> ScreenCorners(const Object& object) {
   return CornersOnScreen(object, object.FindRectangle() ? object.FindRectangle()->LocalRect() : Rect());
 }
 
-// What a player sees of an object: of a text the part of its box that its lines fill, of a thing on the board, which
-// has no rectangle, what its sprites are drawn over.
-std::array<Vec2, 4> CoveredCorners(const Object& object) {
+// Where a text's lines are laid out: within its box or beyond it, where a text that cannot shrink further runs out.
+// Without their outline, which a notice kept clear of a button may graze.
+std::optional<Rect> LinesOf(const Object& object) {
   const Text* const text = object.Find<Text>();
-  if (const std::optional<Rect> lines = text && text->IsEnabled() ? text->LocalBounds() : std::nullopt) {
-    const Rect filled = lines->Intersection(text->Rectangle().LocalRect());
-    if (filled.Size().x >= 0 && filled.Size().y >= 0) return CornersOnScreen(object, filled);
-  }
+  return text && text->IsEnabled() ? text->LineBounds() : std::nullopt;
+}
+
+// What a player sees of an object: of a text its lines, of a thing on the board, which has no rectangle, what its
+// sprites are drawn over.
+std::array<Vec2, 4> CoveredCorners(const Object& object) {
+  if (const std::optional<Rect> lines = LinesOf(object)) return CornersOnScreen(object, *lines);
   if (object.FindRectangle() || Canvas::RootOf(object)) return ScreenCorners(object);
   const std::optional<Rect> drawn = VisualBounds(object);
   return drawn ? Corners(*drawn, WorldToScreen) : ScreenCorners(object);
@@ -88,12 +91,22 @@ bool Inside(const std::array<Vec2, 4>& corners, Vec2 point) {
   return left == 0 || right == 0;
 }
 
-// Around all four corners, for a turned object.
-Rect ScreenRect(const Object& object) {
-  const std::array<Vec2, 4> corners = ScreenCorners(object);
+Rect Around(const std::array<Vec2, 4>& corners) {
   Rect bounds{corners[0], corners[0]};
   for (const Vec2& corner : corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
   return bounds;
+}
+
+// Around all four corners, for a turned object.
+Rect ScreenRect(const Object& object) { return Around(ScreenCorners(object)); }
+
+// Cut by the screen's edges and by the masks above the object.
+Rect Unmasked(const Object& object, Rect rect) {
+  rect = rect.Intersection({{0, 0}, Singleton<Screen>().Size()});
+  for (const Object* above = object.Parent(); above; above = above->Parent()) {
+    if (above->Find<Mask>()) rect = rect.Intersection(ScreenRect(*above));
+  }
+  return rect;
 }
 
 // Whether some side of one of the two shapes has all of the other on its outside.
@@ -166,12 +179,11 @@ std::vector<Object*> WithText(std::string_view text) {
   return found;
 }
 
-Rect ShownRect(const Object& object) {
-  Rect shown = ScreenRect(object).Intersection({{0, 0}, Singleton<Screen>().Size()});
-  for (const Object* above = object.Parent(); above; above = above->Parent()) {
-    if (above->Find<Mask>()) shown = shown.Intersection(ScreenRect(*above));
-  }
-  return shown;
+Rect ShownRect(const Object& object) { return Unmasked(object, ScreenRect(object)); }
+
+Rect DrawnRect(const Object& object) {
+  const std::optional<Rect> lines = LinesOf(object);
+  return lines ? Unmasked(object, Around(CornersOnScreen(object, *lines))) : ShownRect(object);
 }
 
 bool Overlap(const Object& a, const Object& b) {

@@ -19,6 +19,8 @@ std::vector<Object*> WithText(std::string_view text);
 
 // The part of the object that shows, in screen pixels.
 Rect ShownRect(const Object& object);
+// The same, but of a text where its lines are drawn, which may be beyond its box.
+Rect DrawnRect(const Object& object);
 // Whether their rectangles, turned as they are shown, cover each other: of a text those of its letters, of a thing on
 // the board, which has none, the one around its sprites.
 bool Overlap(const Object& a, const Object& b);

@@ -31,6 +31,16 @@ std::vector<GameEntityRef> Restore(const SavedEntities& maps) {
   return entities;
 }
 
+// Notes an entry that names nothing configured here, or lacks what tells it, as it is left out.
+bool Known(bool known, const GameEntity& entry) {
+  if (!known) {
+    Singleton<SaveHealth>().NoteAltered(
+        SaveService::BoardKey(MetaCtx().world().id),
+        fmt::format("{} names nothing configured here, and is left out", entry.ToString()));
+  }
+  return known;
+}
+
 bool LiesOnBoard(GameEntity& entity) {
   return entity.hasPosition() && BoardGameContextExtensions::IsInBoard(entity.position().value);
 }
@@ -59,7 +69,7 @@ void RestorePlants(const BoardSaveData& record) {
     plant.setPlant(true);
     plant.setBoardObject(true);
     plant.setPlantReadyToCollect(!plant.hasPlantProducing());
-    plant.setDestroyed(!LiesOnBoard(plant) || !GrowsHere(plant));
+    plant.setDestroyed(!LiesOnBoard(plant) || !Known(GrowsHere(plant), plant));
   }
 }
 
@@ -67,14 +77,14 @@ void RestoreCollectables(const BoardSaveData& record) {
   for (GameEntity& pickUp : Restore(record.collectables)) {
     pickUp.setBoardObject(true);
     if (pickUp.isButterfly()) pickUp.ReplacePrefab(ButterflyEventHelper::GetPrefabPath());
-    pickUp.setDestroyed(!LiesOnBoard(pickUp) || !IsStillKnown(pickUp));
+    pickUp.setDestroyed(!LiesOnBoard(pickUp) || !Known(IsStillKnown(pickUp), pickUp));
   }
 }
 
 int RestoreOrders(const BoardSaveData& record) {
   int kept = 0;
   for (GameEntity& order : Restore(record.activeOrders)) {
-    if (CanBeFilled(order))
+    if (Known(CanBeFilled(order), order))
       ++kept;
     else
       order.Destroy();  // at once, so that no card is ever made for it

@@ -3,24 +3,21 @@
 #include <SDL.h>
 
 #include <string_view>
+#include <utility>
 
 #include "core/string_utils.h"
 
 namespace kivo {
 namespace {
 
-// SDL's box breaks lines only where the text does, so a long path would run off a small screen.
-constexpr size_t kLineLength = 60;
-
-std::string BreakLines(const std::string& text) {
-  std::string broken;
-  size_t lineStart = 0;
-  for (const std::string_view word : Split(text, ' ')) {
-    if (broken.size() > lineStart) broken += broken.size() - lineStart + word.size() < kLineLength ? " " : "\n";
-    if (broken.ends_with('\n')) lineStart = broken.size();
-    broken += word;
-  }
-  return broken;
+// Where a word too long for a line of its own is cut: after its last "/" that fits, so that a path keeps its folders'
+// names, else where the line is full, but never inside a character.
+size_t CutOf(std::string_view word, size_t width) {
+  const size_t slash = word.substr(0, width).rfind('/');
+  if (slash != std::string_view::npos && slash > 0) return slash + 1;
+  size_t cut = width;
+  while (cut > 1 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+  return cut;
 }
 
 // SDL would otherwise try every kind of display it knows, whichever driver was asked for, and start a dialog program
@@ -33,9 +30,33 @@ bool HasDisplay() {
 
 }  // namespace
 
+std::string BreakLines(std::string_view text, size_t width) {
+  std::string broken;
+  bool first = true;
+  for (const std::string_view paragraph : Split(text, '\n')) {
+    if (!std::exchange(first, false)) broken += '\n';
+    size_t line = 0;  // the length of the last line
+    for (std::string_view word : Split(paragraph, ' ')) {
+      if (line > 0) {
+        const bool fits = line + 1 + word.size() <= width;
+        broken += fits ? ' ' : '\n';
+        line = fits ? line + 1 : 0;
+      }
+      while (word.size() > width) {
+        const size_t cut = CutOf(word, width);
+        broken.append(word.substr(0, cut)) += '\n';
+        word.remove_prefix(cut);
+      }
+      broken += word;
+      line += word.size();
+    }
+  }
+  return broken;
+}
+
 void ShowErrorBox(const std::string& title, const std::string& message) {
   if (!HasDisplay()) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BreakLines(message).c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BreakLines(message, kBoxLineLength).c_str(), nullptr);
 }
 
 }  // namespace kivo

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <X11/Xlib.h>
+#include <signal.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -20,6 +21,20 @@ volatile std::sig_atomic_t hungUp = 0;
 
 void OnHangUp(int /*signal*/) { hungUp = 1; }
 
+// Ignores a closed output by a handler rather than SIG_IGN, which the programs that the game starts would inherit.
+void OnClosedOutput(int /*signal*/) {}
+
+// A signal that the parent set to be ignored stays ignored, as SDL leaves its SIGINT and SIGTERM.
+void CatchUnlessIgnored(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) return;
+  action = {};
+  action.sa_handler = handler;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
 Engine* engineToShutDown = nullptr;
 XIOErrorHandler libraryOnDisplayLost = nullptr;
 
@@ -35,8 +50,10 @@ int OnDisplayLost(Display* display) {
 
 }  // namespace
 
+void OutlastClosedOutput() { CatchUnlessIgnored(SIGPIPE, OnClosedOutput); }
+
 void Catch() {
-  std::signal(SIGHUP, OnHangUp);
+  CatchUnlessIgnored(SIGHUP, OnHangUp);
   if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
   if (const XIOErrorHandler previous = XSetIOErrorHandler(OnDisplayLost); previous != OnDisplayLost)
     libraryOnDisplayLost = previous;

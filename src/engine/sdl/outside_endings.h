@@ -1,5 +1,5 @@
-// The endings that come from outside the game, besides SDL's SIGINT and SIGTERM: a closed terminal's hang-up, and
-// the display going away. Neither may cost what was played since the last save.
+// The endings that come from outside the game, besides SDL's SIGINT and SIGTERM: a closed terminal's hang-up, a
+// closed output, and the display going away. None may cost what was played since the last save.
 #pragma once
 
 namespace kivo {
@@ -8,7 +8,12 @@ class Engine;
 
 namespace OutsideEndings {
 
-// Once the video has started: installs the handlers.
+// First thing in a program of the game: a write to an output whose reader has gone, such as the log's through a pipe
+// that ended, fails where it would end the process. A signal that the parent set to be ignored stays ignored.
+void OutlastClosedOutput();
+
+// Once the video has started: installs the handlers. A hang-up that the parent set to be ignored, as nohup does,
+// stays ignored, as SDL leaves its own.
 void Catch();
 
 // A hang-up was received. The handler only marks it; the window's loop asks the engine to quit, and the quit saves.

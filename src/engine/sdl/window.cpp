@@ -15,6 +15,7 @@
 #include "engine/object/real_time_host.h"
 #include "engine/object/screen.h"
 #include "engine/object/time.h"
+#include "engine/sdl/error_box.h"
 #include "engine/sdl/outside_endings.h"
 
 namespace kivo {
@@ -117,7 +118,8 @@ void Window::SetIcon(const std::string& svgFile) {
 }
 
 void Window::ShowError(const std::string& message) const {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_), message.c_str(), window_);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_),
+                           BreakLines(message, kBoxLineLength).c_str(), window_);
 }
 
 void Window::Run(Engine& engine) {

@@ -106,10 +106,15 @@ float Text::PreferredHeight(float width) const {
   return TextLayout::Measure(Characters(), wrap_ && width > 0 ? width : kUnlimited, lineSpacing_, fixedPitch_).y;
 }
 
-std::optional<Rect> Text::LocalBounds() const {
+std::optional<Rect> Text::LineBounds() const {
   if (Characters().empty()) return std::nullopt;
-  const Rect lines = Layout().Bounds().Moved(Rectangle().LocalRect().min);
-  return Rect{lines.min - outline_, lines.max + outline_};
+  return Layout().Bounds().Moved(Rectangle().LocalRect().min);
+}
+
+std::optional<Rect> Text::LocalBounds() const {
+  const std::optional<Rect> lines = LineBounds();
+  if (!lines) return std::nullopt;
+  return Rect{lines->min - outline_, lines->max + outline_};
 }
 
 void Text::Paint(Painter& painter) const {

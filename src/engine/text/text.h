@@ -45,7 +45,9 @@ class Text final : public Graphic {
 
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
-  std::optional<Rect> LocalBounds() const override;
+  std::optional<Rect> LocalBounds() const override;  // with the outline
+  // Where the lines are laid out, without their outline: within the box, or beyond it where they cannot shrink further.
+  std::optional<Rect> LineBounds() const;
   void Paint(Painter& painter) const override;
 
  private:

@@ -56,16 +56,18 @@ struct Line {
 };
 
 // The longest line from `begin` on that is at most as wide as the wrapping allows. It holds at least one character.
+// A word too long for a line of its own breaks after its last "/" that fits, so that a path keeps its folders' names.
 Line NextLine(Characters characters, size_t begin, const Wrapping& wrapping) {
   Font& font = Singleton<Font>();
   Line line = {begin, begin};
-  Line atLastBlank = line;
+  Line atLastBlank = line, atLastSlash = line;
   for (float pen = 0; line.end < characters.size();) {
     const StyledCharacter& character = characters[line.end];
     pen += AdvanceOf(font, characters, line.end, wrapping.fixedPitch);
     if (!IsBlank(character) && character.code != '\n') {
       if (pen > wrapping.width + kTolerance && line.width > 0) {
         if (atLastBlank.width > 0) return atLastBlank;
+        if (atLastSlash.width > 0) return atLastSlash;  // a path that breaks between folders still fits
         line.breaksWord = true;
         return line;
       }
@@ -75,6 +77,7 @@ Line NextLine(Characters characters, size_t begin, const Wrapping& wrapping) {
     ++line.end;
     if (character.code == '\n') break;
     if (IsBlank(character)) atLastBlank = line;
+    if (character.code == '/' && !character.sprite) atLastSlash = line;
   }
   return line;
 }

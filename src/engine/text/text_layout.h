@@ -36,7 +36,8 @@ class TextLayout {
   // The height of an inline sprite, in ems.
   static constexpr float kSpriteHeight = 1.15f;
 
-  // Lines break at blanks, and inside a word only when it cannot fit a line alone. A text fits when no word is broken,
+  // Lines break at blanks, and inside a word only when it cannot fit a line alone: after its last "/" on the line,
+  // else after its last character that fits. A text fits when no word is broken but after a "/",
   // no line is too wide, and the lines are not too high; a single line is never too high.
   void Arrange(std::span<const StyledCharacter> characters, const TextFormat& format);
   // The size the text takes unshrunk when its lines wrap at `width`.

@@ -163,6 +163,11 @@ void DatabaseService::RemoveAll() {
       }
     }
   }
+  try {
+    SaveFile::ClearDrafts(file_);  // a draft cut short holds part of the farm, too
+  } catch (const std::exception& left) {
+    Log::Warning("A draft of the farm could not be erased: {}", left.what());
+  }
 }
 
 void DatabaseService::Flush() {

@@ -7,6 +7,7 @@
 #include "frame/save/save_data.h"
 #include "frame/save/save_health.h"
 #include "frame/save/save_service.h"
+#include "frame/save/saved_ids.h"
 
 namespace kivo {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using namespace EntitySerializationExtensions;
 using G = GameComponentsLookup;
 using M = MetaComponentsLookup;
+using C = ConfigComponentsLookup;
 
 ComponentMapList Capture(const Matcher<GameEntity>& matcher, ComponentKinds kinds) {
   return ToComponentMapList(GameCtx().GetGroup(matcher), kinds);
@@ -25,6 +27,15 @@ ComponentMapList Capture(const Matcher<MetaEntity>& matcher, ComponentKinds kind
 
 SavedPurchases CapturePurchases() {
   return MetaCtx().hasPurchasedProducts() ? SavedPurchases(MetaCtx().purchasedProducts().products) : std::nullopt;
+}
+
+// A deal names its entry, which prices it, and the item that it grants. One that names nothing configured is left out;
+// the shelves are stocked afresh once they are empty.
+bool IsKnownDeal(const MetaEntity& deal) {
+  const auto& [dealId, itemId, amount, count] = deal.dailyShopProduct();
+  return SavedIds::Keep(dealId, {C::ShopDealConfig}, SaveService::kMetaKey, "a daily deal") &&
+         SavedIds::Keep(itemId, {C::CurrencyConfig, C::BirdConfig, C::PlantConfig, C::ProductConfig},
+                        SaveService::kMetaKey, fmt::format("what the daily deal '{}' grants", dealId));
 }
 
 }  // namespace
@@ -66,13 +77,21 @@ ShopData ShopData::Create() {
 void ShopData::Load() const {
   if (shopProducts) {
     for (MetaEntity& product : DeserializeGroup(MetaCtx(), *shopProducts, SaveService::kMetaKey)) {
-      // An offer is told by its unique id. One without is left out, and the catalogue makes it anew.
-      if (product.hasUniqueId()) continue;
-      Singleton<SaveHealth>().NoteAltered(SaveService::kMetaKey, fmt::format("{} is left out", product.ToString()));
+      // An offer is told by its unique id, which names its entry. One without, or naming none, is left out, and the
+      // catalogue makes it anew where it is still configured.
+      if (product.hasUniqueId() &&
+          SavedIds::Keep(product.uniqueId().id, {}, SaveService::kMetaKey, "an offer of the shop"))
+        continue;
+      if (!product.hasUniqueId())
+        Singleton<SaveHealth>().NoteAltered(SaveService::kMetaKey, fmt::format("{} is left out", product.ToString()));
       product.Destroy();
     }
   }
-  if (dailyShop) DeserializeGroup(MetaCtx(), *dailyShop, SaveService::kMetaKey);
+  if (dailyShop) {
+    for (MetaEntity& deal : DeserializeGroup(MetaCtx(), *dailyShop, SaveService::kMetaKey)) {
+      if (deal.hasDailyShopProduct() && !IsKnownDeal(deal)) deal.Destroy();
+    }
+  }
   MetaCtx().SetPurchasedProducts(purchasedProducts.value_or(SavedPurchases::value_type()));
 }
 

@@ -209,10 +209,14 @@ void CreateNew(const fs::path& file) {
   const fs::path draft = WithSuffix(file, ".new");
   try {
     ClearDraft(draft);
+    // Made here for the system's reason when it cannot be: SQLite's errno is then that of its retry to only read.
+    if (!FileDescriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644))) {
+      throw SqliteError(std::strerror(errno), SQLITE_CANTOPEN);
+    }
     SqliteDatabase database(draft);
     CreateTable(database);
   } catch (const SqliteError& error) {
-    throw SqliteError(fmt::format("The save file {} cannot be made: {}", file.string(), error.what()), error.Code(),
+    throw SqliteError(fmt::format("The save file {} cannot be made: {}", file.string(), error.Reason()), error.Code(),
                       error.ExtendedCode());
   } catch (const std::exception& error) {
     throw Error("The save file {} cannot be made: {}", file.string(), error.what());
@@ -232,6 +236,47 @@ std::optional<fs::path> FindSameCopy(const fs::path& file, std::string_view kind
     if (ReadFile(copy) == bytes) return copy;
   }
   return std::nullopt;
+}
+
+// Where a copy is written when it cannot be written unnamed: not of a kept copy's form, so that a kill in the middle
+// of it leaves nothing that could be taken for one. The next copy clears it.
+fs::path CopyDraft(const fs::path& file) { return WithSuffix(file, ".copy"); }
+
+// Unnamed until whole, so that a kill leaves nothing behind, and then named through /proc. Nothing when the system has
+// no /proc, or makes no unnamed files. Not named by its descriptor alone (AT_EMPTY_PATH): that takes a right which a
+// process in a container may seem to hold and lack, and only a try after the copy would tell.
+std::optional<fs::path> KeepUnnamed(const fs::path& file, std::string_view kind, int from) {
+  if (access("/proc/self/fd", F_OK) != 0) return std::nullopt;
+  const FileDescriptor draft(open(FolderOf(file).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644));
+  if (!draft && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT)) return std::nullopt;
+  if (!draft) FailWith("Cannot keep a copy of", file, errno);
+  if (!CopyBytes(from, draft.Get())) FailWith("Cannot copy", file, errno);
+  const std::string unnamed = fmt::format("/proc/self/fd/{}", draft.Get());
+  return TakeFreeName(file, kind, [&](const fs::path& name) {
+    if (linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno == EEXIST) return false;
+    FailWith("Cannot keep a copy of", file, errno);
+  });
+}
+
+// Whole under the draft's name before it takes a kept copy's, which it never takes from another file.
+fs::path KeepThroughDraft(const fs::path& file, std::string_view kind, int from) {
+  const fs::path draft = CopyDraft(file);
+  {
+    const FileDescriptor to(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!to) FailWith("Cannot keep a copy of", file, errno);
+    if (!CopyBytes(from, to.Get())) {
+      const int cause = errno;
+      unlink(draft.c_str());
+      FailWith("Cannot copy", file, cause);
+    }
+  }
+  try {
+    return TakeFreeName(file, kind, [&](const fs::path& name) { return MoveIfFree(draft, name); });
+  } catch (...) {
+    unlink(draft.c_str());
+    throw;
+  }
 }
 
 }  // namespace
@@ -256,34 +301,18 @@ SqliteDatabase::Statement PrepareInsert(SqliteDatabase& database) {
 }
 
 fs::path KeepCopy(const fs::path& file, std::string_view kind) {
+  ClearDraft(CopyDraft(file));
   if (std::optional<fs::path> same = FindSameCopy(file, kind)) return *std::move(same);
   const FileDescriptor from(open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (!from) FailWith("Cannot read", file, errno);
-  const fs::path folder = FolderOf(file);
-  // Unnamed until whole, so that a kill leaves nothing behind.
-  if (const FileDescriptor draft(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644)); draft) {
-    if (!CopyBytes(from.Get(), draft.Get())) FailWith("Cannot copy", file, errno);
-    const std::string unnamed = fmt::format("/proc/self/fd/{}", draft.Get());
-    return TakeFreeName(file, kind, [&](const fs::path& name) {
-      if (linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-      if (errno == EEXIST) return false;
-      FailWith("Cannot keep a copy of", file, errno);
-    });
-  }
-  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) {
-    FailWith("Cannot keep a copy of", file, errno);
-  }
-  return TakeFreeName(file, kind, [&](const fs::path& name) {
-    const FileDescriptor to(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (!to && errno == EEXIST) return false;
-    if (!to) FailWith("Cannot keep a copy of", file, errno);
-    if (lseek(from.Get(), 0, SEEK_SET) != 0 || !CopyBytes(from.Get(), to.Get())) {
-      const int cause = errno;
-      unlink(name.c_str());
-      FailWith("Cannot copy", file, cause);
-    }
-    return true;
-  });
+  std::optional<fs::path> kept = KeepUnnamed(file, kind, from.Get());
+  if (!kept) kept = KeepThroughDraft(file, kind, from.Get());
+  SyncFolder(file);
+  return *std::move(kept);
+}
+
+void ClearDrafts(const fs::path& file) {
+  for (const char* draft : {".new", ".repaired", ".copy"}) ClearDraft(WithSuffix(file, draft));
 }
 
 fs::path Replace(const fs::path& file, std::string_view damage, const std::vector<Row>& records) {

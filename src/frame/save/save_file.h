@@ -46,12 +46,16 @@ std::filesystem::path Replace(const std::filesystem::path& file, std::string_vie
                               const std::vector<SqliteDatabase::Row>& records);
 
 // Copies the file, byte for byte, to a name beside it that no other file has, of the form
-// gameDB.<kind>-<UTC time>. The copy is whole under that name or not there at all. Returns the name, or that of a
+// gameDB.<kind>-<UTC time>. The copy is whole under that name or not there at all: where the system cannot make it
+// unnamed, it is written as gameDB.copy first, a draft that the next copy clears. Returns the name, or that of a
 // copy of this kind that holds the same bytes already.
 std::filesystem::path KeepCopy(const std::filesystem::path& file, std::string_view kind);
 
 // The copies of this kind that lie beside the file, in no order.
 std::vector<std::filesystem::path> KeptCopies(const std::filesystem::path& file, std::string_view kind);
+
+// Removes the drafts that a start, a repair or a copy cut short may have left beside the file.
+void ClearDrafts(const std::filesystem::path& file);
 
 // The copy that a repair keeps, and the one that is kept before a record read otherwise than it was saved is
 // written over.

@@ -125,8 +125,21 @@ void SaveService::Stamp(GameSaveData& record) const {
   record.date = pausedAt_.value_or(GameServices::Time().Now());
 }
 
+// A save that fails as the one before did is not logged again: the notice says why for as long as it lasts, and each
+// pause or loss of focus would repeat the same lines.
 bool SaveService::Write(const std::string& key, const Json& record, bool flush) {
-  return Guarded("saving the game", [&] { persistenceService_.Set(key, record, flush); });
+  try {
+    persistenceService_.Set(key, record, flush);
+  } catch (const std::exception& failure) {
+    if (failure.what() != lastFailure_) Log::Exception(failure, "saving the game");
+    lastFailure_ = failure.what();
+    return false;
+  }
+  if (flush && !lastFailure_.empty()) {
+    Log::Info("The game is saved again");
+    lastFailure_.clear();
+  }
+  return true;
 }
 
 void SaveService::PeriodicSave() {

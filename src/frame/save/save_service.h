@@ -83,6 +83,7 @@ class SaveService final : public AbstractService {
   std::optional<DateTime> pausedAt_;
   bool isGameLaunched_ = false;
   bool isDeleted_ = false;
+  std::string lastFailure_;  // of the saves since the last one that reached the file
 };
 
 }  // namespace kivo

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -46,6 +47,16 @@ sqlite3_vfs* ThroughFolderVfs() {
   return vfs;
 }
 
+// For a failed read or write the system's words say why ("No space left on device"), where SQLite's say only that it
+// failed. After a failed open its errno is that of a retry or a later check, so there SQLite's words stay.
+std::string ReasonOf(sqlite3* connection) {
+  const int code = sqlite3_extended_errcode(connection);
+  if (code == SQLITE_READONLY_DIRECTORY) return "its folder takes no new file";  // not "a readonly database"
+  const int system = sqlite3_system_errno(connection);
+  if ((code & 0xff) == SQLITE_IOERR && system != 0) return std::strerror(system);
+  return sqlite3_errmsg(connection);
+}
+
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path path)
@@ -65,6 +76,14 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path)
     opening = fmt::format("/proc/self/fd/{}/{}", folder_.Get(), path_.filename().string());
     if (opening.size() > kLongestPath) {
       throw SqliteError(fmt::format("The save file {} cannot be opened: its name is too long", path_.string()),
+                        SQLITE_CANTOPEN);
+    }
+    // Else SQLite would say no more than that it cannot open the file.
+    if (access(fmt::format("/proc/self/fd/{}", folder_.Get()).c_str(), F_OK) != 0) {
+      throw SqliteError(fmt::format("The save file {} cannot be opened: its path is too long for SQLite (over {} "
+                                    "bytes), and the system has no /proc through which to reach it by its folder. "
+                                    "Name a data folder of a shorter path.",
+                                    path_.string(), kLongestPath),
                         SQLITE_CANTOPEN);
     }
     vfs = ThroughFolderVfs()->zName;
@@ -138,8 +157,9 @@ void SqliteDatabase::Transaction(const std::function<void()>& changes) {
 
 void SqliteDatabase::Fail() const {
   const int code = sqlite3_extended_errcode(connection_.get());
-  throw SqliteError(fmt::format("The save file {}: {}", path_.string(), sqlite3_errmsg(connection_.get())), code & 0xff,
-                    code);
+  std::string reason = ReasonOf(connection_.get());
+  const std::string message = fmt::format("The save file {}: {}", path_.string(), reason);
+  throw SqliteError(message, code & 0xff, code, std::move(reason));
 }
 
 }  // namespace kivo

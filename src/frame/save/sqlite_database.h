@@ -20,14 +20,20 @@ namespace kivo {
 // Keeps SQLite's result code, which says whether the disk is full, the file read-only or damaged.
 class SqliteError final : public Error {
  public:
-  SqliteError(const std::string& message, int code, int extendedCode = 0)
-      : Error(message), code_(code), extendedCode_(extendedCode ? extendedCode : code) {}
+  SqliteError(const std::string& message, int code, int extendedCode = 0, std::string reason = {})
+      : Error(message),
+        code_(code),
+        extendedCode_(extendedCode ? extendedCode : code),
+        reason_(reason.empty() ? message : std::move(reason)) {}
   int Code() const { return code_; }                  // the primary code, without its extended part
   int ExtendedCode() const { return extendedCode_; }  // with it, such as SQLITE_READONLY_DBMOVED
+  // The cause without the file's name, such as "Permission denied", for a message that names the file itself.
+  const std::string& Reason() const { return reason_; }
 
  private:
   int code_;
   int extendedCode_;
+  std::string reason_;
 };
 
 class SqliteDatabase {
@@ -35,7 +41,7 @@ class SqliteDatabase {
   using Row = std::vector<std::string>;  // NULL reads as an empty text
 
   // Creates the file when there is none. Throws when it, or its journal, is not a regular file. Any path that the
-  // system allows works, also one longer than SQLite's own limit of 512 bytes.
+  // system allows works, also one longer than SQLite's own limit of 512 bytes, where /proc is mounted.
   explicit SqliteDatabase(std::filesystem::path path);
   SqliteDatabase(SqliteDatabase&& other) noexcept = default;
   SqliteDatabase& operator=(SqliteDatabase&& other) noexcept;

@@ -6,6 +6,7 @@
 #include "frame/constants.h"
 #include "frame/save/save_health.h"
 #include "frame/save/save_service.h"
+#include "frame/save/saved_ids.h"
 #include "frame/save/saved_kind.h"
 #include "frame/script/kivo_script.h"
 #include "meta/farm/farm_extensions.h"
@@ -151,10 +152,27 @@ void InitializeCurrencies(const MetaSaveData& saved) {
   }
 }
 
+// The level-up promises a configured bird to the next chest of a key that it pays. A bird that no entry configures
+// could never be given, and a queue under a key that names no currency is never taken: either is dropped, as a new
+// player's queue never holds it.
+void MendBirdRewardQueue(OrderedMap<std::string, std::vector<std::string>>& queue) {
+  for (const std::string& key : queue.Keys()) {
+    if (!SavedIds::Keep(key, {CC::CurrencyConfig}, SaveService::kMetaKey, "the key of promised birds")) {
+      queue.Erase(key);
+      continue;
+    }
+    const std::string what = fmt::format("a bird promised to a chest of '{}'", key);
+    std::erase_if(*queue.Find(key), [&](const std::string& bird) {
+      return !SavedIds::Keep(bird, {CC::BirdConfig}, SaveService::kMetaKey, what);
+    });
+  }
+}
+
 void InitializeTotals(const MetaSaveData& saved) {
   MetaContext& meta = MetaCtx();
   meta.SetCompletedOrder(saved.completedOrder);
   meta.SetStats(saved.statsData.value_or(StatsData()));
+  MendBirdRewardQueue(meta.stats().data.birdRewardQueue);
   meta.setPermanentDoubleTap(saved.hasPermanentDoubleTap);
   meta.setPermanentSeedSpawnDecrease(saved.hasPermanentSeedSpawnDecrease);
   WithinRecord(SaveService::kMetaKey, [&] { saved.shopData.Load(); });
@@ -194,12 +212,37 @@ void InitializePlots(const MetaSaveData& saved) {
 
 void InitializeProducers(const MetaSaveData& saved) {
   Restore(saved.producers, kProducers);
-  for (MetaEntity& producer : MetaCtx().GetGroup(MetaMatcher::Producer)) ProductionExtensions::RepairRestored(producer);
+  for (MetaEntity& producer : MetaCtx().GetGroup(MetaMatcher::Producer))
+    ProductionExtensions::RepairRestored(producer, SaveService::kMetaKey);
   MakeUnsaved(kProducers[0]);
+}
+
+// An event waits for a level in a world. A world that no entry configures would keep it waiting for ever, so the
+// event waits as a new player's does, by its entry's script.
+void MendTrigger(MetaEntity& event) {
+  const std::string& id = event.uniqueId().id;
+  if (SavedIds::Keep(event.levelCompletedEventTrigger().worldId, {CC::WorldConfig}, SaveService::kMetaKey,
+                     fmt::format("the world in which the event '{}' opens", id), "the event waits as a new one does"))
+    return;
+  const ScriptFunction& unlock = ConfigManager::GetConfig(id)->inGameEventConfig().unlockFunc;
+  FunctionData data;
+  const MetaEntityRef fresh = unlock ? CreateTrigger(id, unlock, &data) : MetaEntityRef();
+  if (fresh && fresh->hasLevelCompletedEventTrigger()) {
+    const auto& [level, worldId] = fresh->levelCompletedEventTrigger();
+    event.ReplaceLevelCompletedEventTrigger(level, worldId);
+  } else {
+    event.RemoveLevelCompletedEventTrigger();
+  }
+  if (fresh) fresh->Destroy();
 }
 
 void InitializeInGameEvents(const MetaSaveData& saved) {
   Restore(saved.inGameEvents, kEvents);
+  for (MetaEntity& event :
+       MetaCtx()
+           .GetGroup(MetaMatcher::AllOf(MetaMatcher::InGameEvent, MetaMatcher::LevelCompletedEventTrigger))
+           .Snapshot())
+    MendTrigger(event);
   for (const ConfigEntity& entry : Unsaved(ConfigMatcher::InGameEventConfig)) {
     const std::string& id = entry.uniqueId().id;
     const ScriptFunction& unlock = entry.inGameEventConfig().unlockFunc;

@@ -2,6 +2,7 @@
 
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
+#include "frame/save/saved_ids.h"
 #include "meta/warehouse/warehouse_extensions.h"
 
 namespace kivo::ProductionExtensions {
@@ -39,9 +40,10 @@ int AmountOrdered(const std::string& productId) {
   return amount;
 }
 
-void RepairRestored(MetaEntity& producer) {
-  const auto isUnknown = [](const auto& item) {
-    return !ConfigManager::HasConfig(item.productId) || !ConfigManager::GetConfig(item.productId)->hasProductConfig();
+void RepairRestored(MetaEntity& producer, std::string_view record) {
+  const std::string what = fmt::format("a product of '{}'", producer.uniqueId().id);
+  const auto isUnknown = [&](const auto& item) {
+    return !SavedIds::Keep(item.productId, {ConfigComponentsLookup::ProductConfig}, record, what);
   };
   std::erase_if(producer.produce().products, isUnknown);
   std::erase_if(producer.readyProducts().products, isUnknown);

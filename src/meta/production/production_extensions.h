@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "entities/fwd.h"
 
@@ -18,8 +19,9 @@ bool HasIngredients(const std::string& productId);
 // How many of the product all open orders ask for together.
 int AmountOrdered(const std::string& productId);
 
-// Makes a saved producer fit today's configuration: unknown products go, and the slots get their present number.
-void RepairRestored(MetaEntity& producer);
+// Makes a saved producer fit today's configuration: unknown products go, noted against `record`, and the slots get
+// their present number.
+void RepairRestored(MetaEntity& producer, std::string_view record);
 
 void ResetProdData();
 

@@ -7,6 +7,7 @@
 #include "frame/constants.h"
 #include "frame/save/save_health.h"
 #include "frame/save/save_service.h"
+#include "frame/save/saved_ids.h"
 #include "frame/save/saved_kind.h"
 #include "frame/services/game_services.h"
 #include "frame/util/dbg.h"
@@ -173,17 +174,37 @@ void InitializeButterflyEvent(const WorldSaveData& record, const std::string& ke
   }
 }
 
+// The barn holds what the harvest and the producers bring, each told by its entry; a kind that names none is left
+// out, as no new player has it.
+OrderedMap<std::string, int> KnownStock(OrderedMap<std::string, int> stock, const std::string& key) {
+  for (const std::string& id : stock.Keys()) {
+    if (!SavedIds::Keep(id, {ConfigComponentsLookup::PlantConfig, ConfigComponentsLookup::ProductConfig}, key,
+                        "a kind in the barn"))
+      stock.Erase(id);
+  }
+  return stock;
+}
+
+// A record names the world that it is saved under, and the steps for records of older versions tell the default world
+// by it. One that names another is read as its own.
+void MendWorldId(WorldSaveData& record, const std::string& worldId, const std::string& key) {
+  if (record.worldId.empty() || record.worldId == worldId) return;
+  Singleton<SaveHealth>().NoteAltered(key, fmt::format("it named the world '{}', and names its own", record.worldId));
+  record.worldId = worldId;
+}
+
 }  // namespace
 
 void LoadWorld(const std::string& worldId) {
+  const std::string key = SaveService::WorldKey(worldId);
   std::optional<WorldSaveData> saved = GameServices::Save().LoadWorld(worldId);
+  if (saved) MendWorldId(*saved, worldId, key);
   if (saved) MigrateExtensions::MigrateBeforeWorldInit(*saved);
   const WorldSaveData record = std::move(saved).value_or(WorldSaveData());
 
   MetaCtx().ReplacePlayerLevel(std::max(record.playerLevel, 1));
-  MetaCtx().ReplaceWarehouse(record.warehouse.value_or(OrderedMap<std::string, int>()));
+  MetaCtx().ReplaceWarehouse(KnownStock(record.warehouse.value_or(OrderedMap<std::string, int>()), key));
   CurrencyExtensions::SetCurrency(Constants::Currency::XP, record.xp);
-  const std::string key = SaveService::WorldKey(worldId);
   InitializePlants(record, key);
   InitializeButterflyEvent(record, key);
 }

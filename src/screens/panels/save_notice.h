@@ -15,7 +15,7 @@ class SaveNoticeViewModel final : public ViewModelBase {
 
  private:
   bool IsShown() const;
-  std::string Failure() const;  // why, in the player's words
+  std::string Failure() const;  // why, in the player's words, with a long path shortened in its middle
 };
 
 }  // namespace kivo
