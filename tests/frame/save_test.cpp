@@ -1,10 +1,9 @@
-#include <ctime>
-
 #include "frame/frame_test.h"
 #include "frame/save/contexts_snapshot.h"
 #include "frame/save/save_health.h"
 #include "frame/startup/player_data.h"
 #include "platform/preferences.h"
+#include "support/growth.h"
 
 namespace kivo {
 namespace {
@@ -244,13 +243,6 @@ TEST_F(SaveTest, ANameThatReadingLeftOutIsNotedWhereverTheOthersStandAndInWhatev
   }
 }
 
-// The time that this thread has run, which waiting for a core does not add to.
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // Saves the world's record with a stock of `kinds` kinds, then loads it as an edit by hand could leave it, with each
 // kind written twice over: the load meets every name both where the game writes it and elsewhere.
 double SecondsToSaveAndLoadAStockOf(int kinds) {
@@ -275,18 +267,9 @@ double SecondsToSaveAndLoadAStockOf(int kinds) {
   return saved - start + ThreadSeconds() - loading;
 }
 
-// Linear work takes about 8 times as long for a record 8 times as large (8 to 10 here, where the larger one fits the
-// caches less well), work that grows with the square of it 64 times (58 for a search of each name from the front).
-// The smallest of three tries of each is taken, in the time that the thread ran, and the bound lies between the two.
+// Work that grows with the square of the record, as a search of each name from the front did, gives 58 here.
 TEST_F(SaveTest, ARecordEightTimesAsLargeTakesAboutEightTimesAsLongToSaveAndLoad) {
-  constexpr int kKinds = 4'000;
-  double small = INFINITY;
-  double large = INFINITY;
-  for (int round = 0; round < 3; ++round) {
-    small = std::min(small, SecondsToSaveAndLoadAStockOf(kKinds));
-    large = std::min(large, SecondsToSaveAndLoadAStockOf(8 * kKinds));
-  }
-  EXPECT_LT(large / small, 24) << small << " s for " << kKinds << " kinds, " << large << " s for eight times as many";
+  EXPECT_LT(GrowthEightfold(4'000, SecondsToSaveAndLoadAStockOf), kMostGrowthEightfold);
   EXPECT_FALSE(Singleton<SaveHealth>().Altered());
 }
 
