@@ -12,13 +12,18 @@
 namespace kivo {
 namespace {
 
-// Each iteration quits, which saves the stock, and starts again, which reads it.
+// Each iteration quits, which saves a stock of that many kinds, and starts again, which reads it and leaves out each
+// kind, since none names an entry, as a later version's or an edit's would not; each is noted, with a warning.
 void StockOfManyKinds(benchmark::State& state) {
   Driver game;
   game.Start();
-  auto& plants = MetaCtx().warehouse().plants;
-  for (int64_t kind = 0; kind < state.range(0); ++kind) plants.Set(fmt::format("kind_{}", kind), 1);
-  for (auto _ : state) game.Restart();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto& plants = MetaCtx().warehouse().plants;
+    for (int64_t kind = 0; kind < state.range(0); ++kind) plants.Set(fmt::format("kind_{}", kind), 1);
+    state.ResumeTiming();
+    game.Restart();
+  }
   game.Quit();
 }
 
