@@ -12,13 +12,18 @@
 namespace kivo {
 namespace {
 
-// Each iteration quits, which saves the stock, and starts again, which reads it.
+// Each iteration quits, which saves a stock of that many kinds, and starts again, which reads it and leaves out each
+// kind, since none names an entry, as a later version's or an edit's would not; each is noted, with a warning.
 void StockOfManyKinds(benchmark::State& state) {
   Driver game;
   game.Start();
-  auto& plants = MetaCtx().warehouse().plants;
-  for (int64_t kind = 0; kind < state.range(0); ++kind) plants.Set(fmt::format("kind_{}", kind), 1);
-  for (auto _ : state) game.Restart();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto& plants = MetaCtx().warehouse().plants;
+    for (int64_t kind = 0; kind < state.range(0); ++kind) plants.Set(fmt::format("kind_{}", kind), 1);
+    state.ResumeTiming();
+    game.Restart();
+  }
   game.Quit();
 }
 
@@ -54,15 +59,15 @@ void DeepestScript(benchmark::State& state) {
   game.Quit();
 }
 
+// Each at three sizes, so that the growth shows: twice the size should take twice the time.
+void AtThreeSizes(benchmark::internal::Benchmark* benchmark) {
+  for (const int64_t size : {100'000, 200'000, 400'000}) benchmark->Arg(size);
+}
+
 }  // namespace
 
-BENCHMARK(StockOfManyKinds)->Name("Start/StockOfManyKinds")->Arg(200'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RowsOfUnknownKeys)
-    ->Name("Start/RowsOfUnknownKeys")
-    ->Arg(100'000)
-    ->Arg(200'000)
-    ->Arg(400'000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StockOfManyKinds)->Name("Start/StockOfManyKinds")->Apply(AtThreeSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(RowsOfUnknownKeys)->Name("Start/RowsOfUnknownKeys")->Apply(AtThreeSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeepestScript)->Name("Script/Deepest")->Unit(benchmark::kMicrosecond);
 
 }  // namespace kivo

@@ -62,6 +62,14 @@ class OrderedMap {
     return true;
   }
 
+  // Erases, in one pass, every entry for which `erased(entry)` holds, asking in order. Erasing many one by one would
+  // cost the whole map each.
+  size_t EraseIf(const std::predicate<const Entry&> auto& erased) {
+    const size_t count = std::erase_if(entries_, erased);
+    if (count > 0) Reindex();
+    return count;
+  }
+
   std::vector<Key> Keys() const {
     std::vector<Key> keys;
     for (const Entry& entry : entries_) keys.push_back(entry.first);

@@ -4,15 +4,19 @@
 #include "board/birds/bird_extensions.h"
 #include "board/field/board_extensions.h"
 #include "board/movement/move_extensions.h"
+#include "core/log.h"
 #include "entities/contexts.h"
 #include "frame/config/config_manager.h"
 #include "frame/save/save_service.h"
+#include "frame/services/app_services.h"
 #include "frame/services/game_services.h"
 #include "meta/currency/currency_extensions.h"
 #include "meta/level/player_level_extensions.h"
 #include "meta/warehouse/warehouse_extensions.h"
+#include "meta/worlds/world_extensions.h"
 #include "screens/tutorial/tutorial_service.h"
 #include "support/game_test.h"
+#include "support/growth.h"
 
 namespace kivo {
 namespace {
@@ -92,6 +96,30 @@ TEST_F(LoadingTest, TheLastLevelGrowsTheBoardAtOnce) {
   game.Restart();
   EXPECT_EQ(GameCtx().boardLimit().amount, limit);
   EXPECT_EQ(GameCtx().board().size, size);
+}
+
+// Loads the world again from its record, with a barn of `kinds` kinds that name nothing, as a later version could leave
+// them: each is left out and noted.
+double SecondsToLoadABarnOfUnknownKinds(int kinds) {
+  GameServices::Save().SaveWorld(false);
+  const std::string key = SaveService::WorldKey(MetaCtx().world().id);
+  Json record = Json::Parse(AppServices::Persistence().GetText(key).value());
+  Json& stock = record["warehouse"] = Json::Object();
+  for (int kind = 0; kind < kinds; ++kind) stock.Members().push_back({fmt::format("kind_{}", kind), 1});
+  AppServices::Persistence().SetText(key, record.Dump(), false);
+  WorldHelper::UnloadWorld();
+  const double start = ThreadSeconds();
+  WorldHelper::LoadWorld(MetaCtx().world().id);
+  const double seconds = ThreadSeconds() - start;
+  EXPECT_FALSE(MetaCtx().warehouse().plants.Contains("kind_0"));
+  return seconds;
+}
+
+// Leaving out each kind by itself, with the map moved and indexed again each time, gave 74 here.
+TEST_F(LoadingTest, ABarnOfEightTimesAsManyUnknownKindsTakesAboutEightTimesAsLongToLoad) {
+  Singleton<LogStream>().echo = false;  // a warning for each kind
+  EXPECT_LT(GrowthEightfold(4'000, SecondsToLoadABarnOfUnknownKinds), kMostGrowthEightfold);
+  Singleton<LogStream>().echo = true;
 }
 
 }  // namespace

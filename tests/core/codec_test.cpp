@@ -116,6 +116,11 @@ TEST(OrderedMap, KeepsOrderAndFirstPlacesAtAnySize) {
     EXPECT_EQ(copy.At(order[1]), 6);
     EXPECT_EQ(copy.At(order.back()), 3);
     EXPECT_FALSE(copy.Contains("absent"));
+    const auto inside = [&](const auto& entry) { return entry.first != order[0] && entry.first != order.back(); };
+    EXPECT_EQ(map.EraseIf(inside), order.size() - 2);
+    EXPECT_EQ(map.Keys(), (std::vector{order[0], order.back()}));
+    EXPECT_EQ(map.At(order.back()), 3);
+    EXPECT_FALSE(map.Contains(order[1]));
     map.clear();
     EXPECT_FALSE(map.Contains(order[0]));
     EXPECT_EQ(map["x"], 0);

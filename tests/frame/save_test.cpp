@@ -3,6 +3,7 @@
 #include "frame/save/save_health.h"
 #include "frame/startup/player_data.h"
 #include "platform/preferences.h"
+#include "support/growth.h"
 
 namespace kivo {
 namespace {
@@ -199,6 +200,77 @@ TEST_F(SaveTest, QuittingWhilePausedKeepsTheTimeAwayAndLaterNoticesAreHarmless) 
   engine.SetFocused(false);
   EXPECT_EQ(OnFile<MetaSaveData>("meta_data").completedOrder, 9);
   EXPECT_EQ(OnFile<MetaSaveData>("meta_data").date, left);
+}
+
+// The names that loading noted as left out of a record, in the order noted.
+class LeftOutNames {
+ public:
+  LeftOutNames()
+      : listening_(Singleton<LogStream>().received.Connect([this](const LogMessage& message) {
+          const std::string_view text = message.text;
+          const size_t from = text.find(": '");
+          const size_t to = text.find("', which this version does not know");
+          if (from != std::string_view::npos && to != std::string_view::npos)
+            names_.emplace_back(text.substr(from + 3, to - from - 3));
+        })) {}
+  std::vector<std::string> Take() { return std::exchange(names_, {}); }
+
+ private:
+  std::vector<std::string> names_;
+  Connection listening_;
+};
+
+TEST_F(SaveTest, ANameThatReadingLeftOutIsNotedWhereverTheOthersStandAndInWhateverCase) {
+  struct Case {
+    const char* saved;
+    const char* read;
+    std::vector<std::string> leftOut;
+  };
+  const Case cases[] = {
+      {R"({"a": 1, "b": {"c": [{"d": 2}]}})", R"({"a": 1, "b": {"c": [{"d": 2}]}})", {}},
+      {R"({"PlayerLevel": 1, "WORLDID": "w"})", R"({"playerLevel": 1, "worldId": "w"})", {}},
+      {R"({"x": 1, "a": 1, "y": {}, "b": {"z": 1, "c": 2}})", R"({"a": 1, "b": {"c": 2}})", {"x", "y", "b.z"}},
+      {R"({"b": {"q": 1}, "a": 1, "new": 0})", R"({"first": 0, "a": 1, "b": {}})", {"b.q", "new"}},
+      {R"({"list": [{"a": 1, "z": 2}, [{"y": 1}]]})", R"({"list": [{"a": 1}, [{}]]})", {"list[0].z", "list[1][0].y"}},
+      // The exact name is taken before one in another case, and of those the first.
+      {R"({"Ab": {"q": 1}, "AB": {"r": 1}})", R"({"ab": {"r": 1}, "Ab": {"q": 1}, "aB": {}})", {}},
+      {R"({"a": {"q": 1}, "a": {"r": 1}})", R"({"a": {"q": 1}})", {"a.r"}},
+  };
+  LeftOutNames noted;
+  for (const auto& [saved, read, leftOut] : cases) {
+    EntitySerializationExtensions::NoteUnread(Json::Parse(saved), Json::Parse(read), "meta_data", "");
+    EXPECT_EQ(noted.Take(), leftOut) << saved;
+  }
+}
+
+// Saves the world's record with a stock of `kinds` kinds, then loads it as an edit by hand could leave it, with each
+// kind written twice over: the load meets every name both where the game writes it and elsewhere.
+double SecondsToSaveAndLoadAStockOf(int kinds) {
+  WorldSaveData record;
+  record.worldId = "default_world";
+  record.warehouse.emplace();
+  for (int kind = 0; kind < kinds; ++kind) record.warehouse->Set(fmt::format("kind_{}", kind), kind);
+  Json twice = ToJson(record);
+  std::vector<Json::Member>& stock = twice["warehouse"].Members();
+  const std::vector<Json::Member> once = stock;
+  stock.insert(stock.end(), once.begin(), once.end());
+  const std::string key = SaveService::WorldKey("default_world");
+  const std::string edited = twice.Dump();
+
+  IPersistenceService& store = AppServices::Persistence();
+  const double start = ThreadSeconds();
+  store.Set(key, record, false);
+  const double saved = ThreadSeconds();
+  store.SetText(key, edited, false);
+  const double loading = ThreadSeconds();
+  EXPECT_EQ(GameServices::Save().LoadWorld("default_world")->warehouse->size(), static_cast<size_t>(kinds));
+  return saved - start + ThreadSeconds() - loading;
+}
+
+// Work that grows with the square of the record, as a search of each name from the front did, gives 58 here.
+TEST_F(SaveTest, ARecordEightTimesAsLargeTakesAboutEightTimesAsLongToSaveAndLoad) {
+  EXPECT_LT(GrowthEightfold(4'000, SecondsToSaveAndLoadAStockOf), kMostGrowthEightfold);
+  EXPECT_FALSE(Singleton<SaveHealth>().Altered());
 }
 
 }  // namespace

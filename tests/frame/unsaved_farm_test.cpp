@@ -241,6 +241,28 @@ TEST_F(UnsavedFarmTest, ARecordReadOtherwiseWhilePlayingIsToldOfAndTheFileKept) 
   EXPECT_NE(ReadFile(folder_ / "gameDB"), before);
 }
 
+// A load that notes many names while the copy cannot be made tries to make it once, not once a name; the next save
+// that can write makes it.
+TEST_F(UnsavedFarmTest, ACopyThatCannotBeMadeIsTriedOnceForAllTheNamesNoted) {
+  if (!IsRoot()) GTEST_SKIP() << "only root can mount a folder read-only, and permissions do not bind root";
+  Play();
+  int tries = 0;
+  const Connection counting = Singleton<LogStream>().received.Connect([&](const LogMessage& message) {
+    if (message.text.starts_with("The save file could not be kept as it was")) ++tries;
+  });
+  std::unique_ptr<Mount> readOnly = Mount::ReadOnly(folder_);
+  ASSERT_TRUE(readOnly) << "a read-only bind mount failed";
+  for (int name = 0; name < 100; ++name) Singleton<SaveHealth>().NoteAltered("meta_data", "a test");
+  EXPECT_EQ(tries, 1);
+  readOnly.reset();
+  SavePoint();
+  game_->Quit();
+  EXPECT_EQ(tries, 1);
+  EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(folder_), [](const fs::path& file) {
+    return file.filename().string().starts_with("gameDB.original-");
+  }));
+}
+
 // The folder takes files but the save file refuses: the notice names the file, and every line lies on the banner, on a
 // small screen and on a tall one. A long path loses folders from its middle, and keeps its start and the file's name.
 TEST(SaveNoticeTest, ALongPathLiesOnTheBannerAtEverySize) {

@@ -102,10 +102,10 @@ DatabaseService::DatabaseService(std::filesystem::path file, SaveFile::Opened op
     if (Dbg::IsLoggable()) Dbg::Log(fmt::format("registered =>{} {}", row[0], row[1]));
     dbDict_.Set(std::move(row[0]), {std::move(row[1]), std::move(row[2]), true});
   }
-  // At once, while the file holds every record as it was saved. Should it fail, the next write tries again first.
+  // At once, while the file holds every record as it was saved. Should it fail, the next write tries again first, and
+  // the names noted meanwhile do not: a load may note a great many, and each try reads the whole file.
   Singleton<SaveHealth>().AlteredNoted.Connect(*this, [this] {
-    if (originalKept_) return;
-    copyNeeded_ = true;
+    if (originalKept_ || std::exchange(copyNeeded_, true)) return;
     try {
       KeepOriginalIfAltered();
     } catch (const std::exception& failure) {

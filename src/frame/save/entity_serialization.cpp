@@ -1,6 +1,7 @@
 #include "frame/save/entity_serialization.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/codec.h"
 #include "core/singleton.h"
@@ -29,29 +30,64 @@ ComponentMapList ToComponentMapList(std::vector<const Entity*> entities, Compone
 
 namespace {
 
-const Json* FindAnyCase(const Json& object, std::string_view name) {
-  if (const Json* const exact = object.Find(name)) return exact;
-  const auto& members = object.Members();
-  const auto found =
-      std::ranges::find_if(members, [&](const Json::Member& member) { return EqualsIgnoreCase(member.name, name); });
-  return found == members.end() ? nullptr : &found->value;
-}
+// Finds the members of one object of a record as reading takes them: by the exact name, else by the name in any case,
+// the first such member each time. The game writes a record in the order that it reads it, so a name is looked for
+// first where the last one was found; an object read otherwise is indexed, once, so that no record costs more than
+// time in proportion to its size. The names of what the game writes are distinct.
+class MemberFinder {
+ public:
+  explicit MemberFinder(const Json& object) : members_(object.Members()) {}
+
+  const Json* Find(std::string_view name) {
+    if (next_ < members_.size() && members_[next_].name == name) return Take(next_);
+    if (!indexed_) Index();
+    if (const auto exact = exact_.find(name); exact != exact_.end()) return Take(exact->second);
+    if (const auto loose = anyCase_.find(ToLower(name)); loose != anyCase_.end()) return Take(loose->second);
+    return nullptr;
+  }
+
+ private:
+  const Json* Take(size_t position) {
+    next_ = position + 1;
+    return &members_[position].value;
+  }
+
+  void Index() {
+    indexed_ = true;
+    for (size_t position = 0; position < members_.size(); ++position) {
+      exact_.try_emplace(members_[position].name, position);
+      anyCase_.try_emplace(ToLower(members_[position].name), position);
+    }
+  }
+
+  const std::vector<Json::Member>& members_;
+  size_t next_ = 0;
+  bool indexed_ = false;
+  std::unordered_map<std::string_view, size_t> exact_;
+  std::unordered_map<std::string, size_t> anyCase_;
+};
+
+bool HoldsNames(const Json& value) { return value.IsObject() || value.IsArray(); }
 
 }  // namespace
 
 void NoteUnread(const Json& saved, const Json& read, std::string_view record, std::string_view where) {
   if (saved.IsArray() && read.IsArray() && saved.Items().size() == read.Items().size()) {
-    for (size_t i = 0; i < saved.Items().size(); ++i)
-      NoteUnread(saved.Items()[i], read.Items()[i], record, fmt::format("{}[{}]", where, i));
+    for (size_t i = 0; i < saved.Items().size(); ++i) {
+      if (HoldsNames(saved.Items()[i]))
+        NoteUnread(saved.Items()[i], read.Items()[i], record, fmt::format("{}[{}]", where, i));
+    }
   }
   if (!saved.IsObject() || !read.IsObject()) return;
+  MemberFinder finder(read);
   for (const Json::Member& member : saved.Members()) {
-    const std::string path = where.empty() ? member.name : fmt::format("{}.{}", where, member.name);
-    if (const Json* const value = FindAnyCase(read, member.name))
-      NoteUnread(member.value, *value, record, path);
-    else
+    const auto path = [&] { return where.empty() ? member.name : fmt::format("{}.{}", where, member.name); };
+    if (const Json* const value = finder.Find(member.name)) {
+      if (HoldsNames(member.value)) NoteUnread(member.value, *value, record, path());
+    } else {
       Singleton<SaveHealth>().NoteAltered(record,
-                                          fmt::format("'{}', which this version does not know, is left out", path));
+                                          fmt::format("'{}', which this version does not know, is left out", path()));
+    }
   }
 }
 

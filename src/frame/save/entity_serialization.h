@@ -37,7 +37,8 @@ ComponentMapList ToComponentMapList(const Group<E>& group, ComponentKinds kinds 
 inline int GetComponentIndex(const Context& context, std::string_view name) { return context.GetComponentIndex(name); }
 
 // Notes against `record` each name in `saved` that reading left out: one that `read`, the value as the game writes
-// what it read, lacks. `where` names the value. Reading takes names in any case, so that is no change.
+// what it read, lacks. `where` names the value. Reading takes names in any case, so that is no change. The time it
+// takes grows with the values' size, not its square: a stock of many kinds is one object of as many members.
 void NoteUnread(const Json& saved, const Json& read, std::string_view record, std::string_view where);
 
 // Adds one member of a component map, read from the saved record `record`, to the entity.

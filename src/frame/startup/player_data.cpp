@@ -156,13 +156,12 @@ void InitializeCurrencies(const MetaSaveData& saved) {
 // could never be given, and a queue under a key that names no currency is never taken: either is dropped, as a new
 // player's queue never holds it.
 void MendBirdRewardQueue(OrderedMap<std::string, std::vector<std::string>>& queue) {
-  for (const std::string& key : queue.Keys()) {
-    if (!SavedIds::Keep(key, {CC::CurrencyConfig}, SaveService::kMetaKey, "the key of promised birds")) {
-      queue.Erase(key);
-      continue;
-    }
+  queue.EraseIf([](const auto& entry) {
+    return !SavedIds::Keep(entry.first, {CC::CurrencyConfig}, SaveService::kMetaKey, "the key of promised birds");
+  });
+  for (auto& [key, birds] : queue) {
     const std::string what = fmt::format("a bird promised to a chest of '{}'", key);
-    std::erase_if(*queue.Find(key), [&](const std::string& bird) {
+    std::erase_if(birds, [&](const std::string& bird) {
       return !SavedIds::Keep(bird, {CC::BirdConfig}, SaveService::kMetaKey, what);
     });
   }

@@ -177,11 +177,10 @@ void InitializeButterflyEvent(const WorldSaveData& record, const std::string& ke
 // The barn holds what the harvest and the producers bring, each told by its entry; a kind that names none is left
 // out, as no new player has it.
 OrderedMap<std::string, int> KnownStock(OrderedMap<std::string, int> stock, const std::string& key) {
-  for (const std::string& id : stock.Keys()) {
-    if (!SavedIds::Keep(id, {ConfigComponentsLookup::PlantConfig, ConfigComponentsLookup::ProductConfig}, key,
-                        "a kind in the barn"))
-      stock.Erase(id);
-  }
+  stock.EraseIf([&](const auto& entry) {
+    return !SavedIds::Keep(entry.first, {ConfigComponentsLookup::PlantConfig, ConfigComponentsLookup::ProductConfig},
+                           key, "a kind in the barn");
+  });
   return stock;
 }
 
