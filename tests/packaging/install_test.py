@@ -48,12 +48,12 @@ def desktop_entry(prefix):
 
 
 def exec_arguments(value):
-    """The arguments of an Exec key's value, read as the desktop entry specification says: the string's escapes first,
+    """The arguments of an Exec key's value, read as a desktop's menu reads them: the string's escapes first,
     then the arguments, each plain or quoted with \\" \\` \\$ \\\\ inside, and %% for a %."""
     escapes = {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}
     line = re.sub(r"\\(.)", lambda escape: escapes[escape[1]], value)
     words = re.findall(r'"(?:[^"`$\\]|\\["`$\\])*"|[^ \t\n"`$\\\'<>~|&;*?#()]+', line)
-    assert " ".join(words) == line, f"Exec={value} is not quoted as the specification says"
+    assert " ".join(words) == line, f"Exec={value} is not quoted as a desktop's menu reads it"
     arguments = [re.sub(r"\\(.)", r"\1", word[1:-1]) if word.startswith('"') else word for word in words]
     assert all(re.fullmatch("(?:[^%]|%%)*", argument) for argument in arguments), f"Exec={value} holds a field code"
     return [argument.replace("%%", "%") for argument in arguments]
