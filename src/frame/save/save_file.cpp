@@ -27,6 +27,10 @@ using Row = SqliteDatabase::Row;
 
 constexpr std::array<std::string_view, 3> kColumns = {"Key", "Data", "Date"};
 
+// The drafts beside the file: a new one before it has its table, a repaired one before it takes the damaged one's
+// place, and a copy being kept where the system makes no unnamed files. Each is whole before it takes a name.
+constexpr std::string_view kNewDraft = ".new", kRepairedDraft = ".repaired", kCopyDraft = ".copy";
+
 // Kept copies of one kind and second, before the names are taken up.
 constexpr int kMostNamesTried = 1000;
 
@@ -219,7 +223,7 @@ fs::path KeepBeside(const fs::path& file) {
 // A file that no start has yet made, whole with its table before it takes the name: a start cut short leaves no
 // empty file, which a later start would take for a lost farm.
 void CreateNew(const fs::path& file) {
-  const fs::path draft = WithSuffix(file, ".new");
+  const fs::path draft = WithSuffix(file, kNewDraft);
   try {
     ClearDraft(draft);
     // Made here for the system's reason when it cannot be: SQLite's errno is then that of its retry to only read.
@@ -253,7 +257,7 @@ std::optional<fs::path> FindSameCopy(const fs::path& file, std::string_view kind
 
 // Where a copy is written when it cannot be written unnamed: not of a kept copy's form, so that a kill in the middle
 // of it leaves nothing that could be taken for one. The next copy clears it.
-fs::path CopyDraft(const fs::path& file) { return WithSuffix(file, ".copy"); }
+fs::path CopyDraft(const fs::path& file) { return WithSuffix(file, kCopyDraft); }
 
 // Unnamed until whole, so that a kill leaves nothing behind, and then named through /proc. Nothing when the system has
 // no /proc, or makes no unnamed files. Not named by its descriptor alone (AT_EMPTY_PATH): that takes a right which a
@@ -325,11 +329,11 @@ fs::path KeepCopy(const fs::path& file, std::string_view kind) {
 }
 
 void ClearDrafts(const fs::path& file) {
-  for (const char* draft : {".new", ".repaired", ".copy"}) ClearDraft(WithSuffix(file, draft));
+  for (const std::string_view draft : {kNewDraft, kRepairedDraft, kCopyDraft}) ClearDraft(WithSuffix(file, draft));
 }
 
 fs::path Replace(const fs::path& file, std::string_view damage, const std::vector<Row>& records) {
-  const fs::path copy = WithSuffix(file, ".repaired");
+  const fs::path copy = WithSuffix(file, kRepairedDraft);
   fs::path damaged;
   try {
     WriteSoundCopy(copy, records);
