@@ -44,7 +44,10 @@ void SaveNoticeViewModel::Destroy() {
   if (SaveHealth* health = FindSingleton<SaveHealth>()) health->FailureChanged.Disconnect(*this);
 }
 
-bool SaveNoticeViewModel::IsShown() const { return !Failure().empty(); }
+bool SaveNoticeViewModel::IsShown() const {
+  const SaveHealth* health = FindSingleton<SaveHealth>();
+  return health && !health->Failure().empty();
+}
 
 std::string SaveNoticeViewModel::Failure() const {
   const SaveHealth* health = FindSingleton<SaveHealth>();
