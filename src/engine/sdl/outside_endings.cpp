@@ -42,12 +42,9 @@ void CatchUnlessIgnored(int signal, void (*handler)(int)) {
 void OpenClosedStandardStreams() {
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
     if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
-    // Not closed on exec, so that the programs that the game starts get the streams too.
-    const int opened = open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    if (opened > stream) {  // only where a lower stream could not be opened either
-      dup2(opened, stream);
-      close(opened);
-    }
+    // It takes the lowest free number, the stream's, since those below are open by now. Not closed on exec, so that
+    // the programs that the game starts get the streams too.
+    open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
   }
 }
 
