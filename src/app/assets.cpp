@@ -35,15 +35,29 @@ fs::path FindProgramsFolder() {
 
 const fs::path programsFolder = FindProgramsFolder();
 
-// A build's programs lie in bin beside its cache; an installed game's files lie in the share folder beside bin.
+bool IsBuildsBin(const fs::path& folder) {
+  std::error_code ignored;
+  return fs::exists(folder.parent_path() / "CMakeCache.txt", ignored);
+}
+
+// A build's programs lie in bin beside its cache; an installed game's files lie in the share folder beside bin, with
+// its desktop entry. A program with none of these is taken for a copy out of its build while that build is still
+// there, else for an installed game whose files have gone.
 Roots FindRoots() {
   std::error_code ignored;
   if (fs::equivalent(programsFolder, KIVO_BUILT_PROGRAMS, ignored))
     return {KIVO_SOURCE_ASSETS, KIVO_GENERATED_ASSETS, " Build the game again."};
   const fs::path installed = (programsFolder / KIVO_INSTALLED_ASSETS).lexically_normal();
-  if (!fs::exists(installed, ignored) && fs::exists(programsFolder.parent_path() / "CMakeCache.txt", ignored)) {
+  const bool missing = !fs::exists(installed, ignored);
+  if (missing && IsBuildsBin(programsFolder)) {
     throw Error("The game's files are missing: this program was built in {} but lies in {}. Build the game again.",
                 KIVO_BUILT_PROGRAMS, programsFolder.string());
+  }
+  if (missing && !fs::exists(programsFolder / KIVO_INSTALLED_ENTRY, ignored) && IsBuildsBin(KIVO_BUILT_PROGRAMS)) {
+    throw Error(
+        "The game's files are missing: this program was copied out of its build to {}, and they are not "
+        "beside it. Run the game from {}, or install it.",
+        programsFolder.string(), KIVO_BUILT_PROGRAMS);
   }
   return {installed, installed / "Built", " Install the game again."};
 }

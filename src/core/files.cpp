@@ -61,8 +61,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view content) {
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
+  std::error_code notMade;  // told, if the file cannot be made for it, rather than that there is no folder
+  std::filesystem::create_directories(path.parent_path(), notMade);
   // Whatever lies under the draft's name is a leftover, and O_EXCL makes sure that a fresh file takes its place. A
   // folder there, which may hold what someone put in it, is moved aside rather than blocking every write.
   const std::string draft = path.string() + ".new";
@@ -75,7 +75,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view content) {
   const FileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
   const bool written = file && WriteAll(file.Get(), content) && fsync(file.Get()) == 0;
   if (written && std::rename(draft.c_str(), path.c_str()) == 0) return;
-  const int cause = errno;
+  const int cause = !file && notMade ? notMade.value() : errno;
   std::remove(draft.c_str());
   errno = cause;
   FailToWrite(path);

@@ -47,10 +47,11 @@ fs::path DefaultDataFolder() {
 }
 
 DataFolderLock::DataFolderLock(const fs::path& folder) {
-  std::error_code reportedBelow;
-  fs::create_directories(folder, reportedBelow);
+  // A folder that could not be made gives its own reason, such as its parent's, not the missing lock's.
+  std::error_code notMade;
+  fs::create_directories(folder, notMade);
   lock_ = FileDescriptor(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  if (!lock_) CannotWrite(folder, errno);
+  if (!lock_) CannotWrite(folder, notMade ? notMade.value() : errno);
   if (flock(lock_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw Error("The game is already running with the data folder {}", folder.string());
   }

@@ -33,10 +33,13 @@ def farm(folder):
     (folder / "lock").touch()
 
 
+# What the folder holds, and where in it the game is given its data folder: one that is yet to be made gives the reason
+# why it could not be.
 CASES = [
-    ("a read-only empty folder", lambda folder: None),
-    ("a read-only folder with a farm", farm),
-    ("a read-only folder with only the lock", lambda folder: (folder / "lock").touch()),
+    ("a read-only empty folder", lambda folder: None, ""),
+    ("a read-only folder with a farm", farm, ""),
+    ("a read-only folder with only the lock", lambda folder: (folder / "lock").touch(), ""),
+    ("a folder to be made in a read-only one", lambda folder: None, "farm"),
 ]
 
 
@@ -55,7 +58,7 @@ def refusal(binary, folder, log):
     """How the game ended and what it wrote; or, once it has got as far as its services or waited too long, what it
     wrote until it was stopped."""
     environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    environment.update(SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", HOME=str(folder.parent))
+    environment.update(SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", HOME=str(log.parent))
     command = [*as_player(), binary, "--data-dir", folder]
     with log.open("w") as output, subprocess.Popen(command, env=environment, stdout=output, stderr=output) as game:
         try:
@@ -67,7 +70,7 @@ def refusal(binary, folder, log):
     return game.returncode, log.read_text()
 
 
-def check(binary, scratch, make):
+def check(binary, scratch, make, inside):
     folder = scratch / "saves"
     folder.mkdir()
     make(folder)
@@ -78,8 +81,8 @@ def check(binary, scratch, make):
     folder.chmod(0o555)
     try:
         before = contents(folder)
-        status, log = refusal(binary, folder, scratch / "log")
-        expected = f"error: Cannot write to the data folder {folder}: Permission denied"
+        status, log = refusal(binary, folder / inside, scratch / "log")
+        expected = f"error: Cannot write to the data folder {folder / inside}: Permission denied"
         assert status > 0 and log.splitlines() == [expected], f"Ended with {status}, and wrote: {log[-600:]}"
         assert contents(folder) == before, "The folder was changed"
     finally:
@@ -96,9 +99,9 @@ def main(binary):
             print(f"Skipped: {PLAYER[0]} cannot run {binary} in {scratch}, and root passes the folder's permissions")
             sys.exit(SKIPPED)
         failures = []
-        for case, make in CASES:
+        for case, make, inside in CASES:
             try:
-                check(binary, scratch, make)
+                check(binary, scratch, make, inside)
                 print(f"{case}: refused")
             except AssertionError as error:
                 failures.append(case)

@@ -1,7 +1,9 @@
 #include "platform/data_folder.h"
 
 #include <gmock/gmock.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 #include "core/app_info.h"
 #include "core/files.h"
@@ -47,6 +49,17 @@ TEST_F(DataFolderTest, OnlyOneGameAtATimeHoldsTheFolder) {
               ThrowsMessage<Error>(HasSubstr("Cannot write to the data folder " +
                                              (folder_.Path() / "file/saves").string() + ": Not a directory")))
       << "says why";
+}
+
+// Root may make a folder anywhere but in such a file system as /sys, so that is where anyone sees the reason.
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeSaysWhy) {
+  struct statfs system {};
+  if (statfs("/sys", &system) != 0 || system.f_type != SYSFS_MAGIC) GTEST_SKIP() << "/sys is not sysfs here";
+  const fs::path folder = "/sys/kivo-farm";
+  EXPECT_THAT([&] { DataFolderLock{folder}; },
+              ThrowsMessage<Error>(HasSubstr(folder.string() + ": Operation not permitted")));
+  EXPECT_THAT([&] { WriteFile(folder / "preferences.json", "{}"); },
+              ThrowsMessage<Error>(HasSubstr(": Operation not permitted")));
 }
 
 TEST_F(DataFolderTest, PreferencesAndTheDeviceIdLastUntilDeleted) {

@@ -3,8 +3,11 @@
 
 #include <SDL.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <string_view>
@@ -35,6 +38,16 @@ void CatchUnlessIgnored(int signal, void (*handler)(int)) {
   sigaction(signal, &action, nullptr);
 }
 
+// Open ones, even on a file that cannot be written, are left as they are: the parent chose them.
+void OpenClosedStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    // It takes the lowest free number, the stream's, since those below are open by now. Not closed on exec, so that
+    // the programs that the game starts get the streams too.
+    open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+  }
+}
+
 Engine* engineToShutDown = nullptr;
 XIOErrorHandler libraryOnDisplayLost = nullptr;
 
@@ -50,7 +63,10 @@ int OnDisplayLost(Display* display) {
 
 }  // namespace
 
-void OutlastClosedOutput() { CatchUnlessIgnored(SIGPIPE, OnClosedOutput); }
+void OutlastClosedOutput() {
+  OpenClosedStandardStreams();
+  CatchUnlessIgnored(SIGPIPE, OnClosedOutput);
+}
 
 void Catch() {
   CatchUnlessIgnored(SIGHUP, OnHangUp);

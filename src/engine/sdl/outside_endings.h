@@ -8,8 +8,11 @@ class Engine;
 
 namespace OutsideEndings {
 
-// First thing in a program of the game: a write to an output whose reader has gone, such as the log's through a pipe
-// that ended, fails where it would end the process. A signal that the parent set to be ignored stays ignored.
+// First thing in a program of the game, before anything opens a file. A standard stream that the program was started
+// without is opened on /dev/null: else the first file opened would take its number, and the log would be written into
+// the data folder's lock or the display's connection. And a write to an output whose reader has gone, such as the
+// log's through a pipe that ended, fails where it would end the process. A signal that the parent set to be ignored
+// stays ignored.
 void OutlastClosedOutput();
 
 // Once the video has started: installs the handlers. A hang-up that the parent set to be ignored, as nohup does,
