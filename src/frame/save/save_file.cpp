@@ -136,14 +136,14 @@ std::string WithGamesHeader(std::string bytes, uint32_t pageSize) {
   return bytes;
 }
 
-// For a file that cannot be read, or reads damaged, as it stands. True when its header alone was at fault: then
-// `database` is the copy that reads whole, and `damage` says so.
-bool ReadPastHeader(const fs::path& file, SqliteDatabase& database, std::string& damage, Found& found) {
+// For a file that cannot be read, or reads damaged, as it stands. Where its header alone is at fault, `database`
+// becomes the copy that reads whole, and `damage` says so.
+void ReadPastHeader(const fs::path& file, SqliteDatabase& database, std::string& damage, Found& found) {
   const std::optional<std::string> bytes = ReadFile(file);
-  if (!bytes || bytes->size() < kHeaderSize) return false;
+  if (!bytes || bytes->size() < kHeaderSize) return;
   for (const uint32_t pageSize : PageSizes(*bytes)) {
     const std::string image = WithGamesHeader(*bytes, pageSize);
-    if (image.compare(0, kHeaderSize, *bytes, 0, kHeaderSize) == 0) return false;  // the fault lies elsewhere
+    if (image.compare(0, kHeaderSize, *bytes, 0, kHeaderSize) == 0) return;  // the fault lies elsewhere
     try {
       SqliteDatabase mended = SqliteDatabase::InMemory(file, image);
       Found whole;
@@ -151,12 +151,11 @@ bool ReadPastHeader(const fs::path& file, SqliteDatabase& database, std::string&
       database = std::move(mended);
       damage = fmt::format("its header is damaged ({})", damage);
       found = whole;
-      return true;
+      return;
     } catch (const std::exception&) {
       // Not this page size, or not a file of the game's
     }
   }
-  return false;
 }
 
 // A missing "Date" reads as empty.
