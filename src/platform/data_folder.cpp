@@ -21,6 +21,9 @@ fs::path PathFromEnvironment(const char* variable) {
   return value && fs::path(value).is_absolute() ? value : "";
 }
 
+// Names tried for a named probe before the folder counts as taking no new file.
+constexpr int kProbeNames = 100;
+
 [[noreturn]] void CannotWrite(const fs::path& folder, int cause) {
   throw Error("Cannot write to the data folder {}: {}", folder.string(), std::generic_category().message(cause));
 }
@@ -30,12 +33,18 @@ fs::path PathFromEnvironment(const char* variable) {
 int CannotMakeFiles(const fs::path& folder) {
   if (const FileDescriptor probe(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)); probe) return 0;
   if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
-  // A file system without unnamed files. Nothing else uses the name while the lock is held.
-  const fs::path probe = folder / "lock.probe";
-  unlink(probe.c_str());
-  if (!FileDescriptor(open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600))) return errno;
-  unlink(probe.c_str());
-  return 0;
+  // A file system without unnamed files. Nothing else uses these names while the lock is held, so a file under one
+  // is a probe that a kill left; anything else there, such as a folder, is passed over for the next name.
+  for (int attempt = 1; attempt <= kProbeNames; ++attempt) {
+    const fs::path probe = folder / (attempt == 1 ? std::string("lock.probe") : fmt::format("lock.probe-{}", attempt));
+    unlink(probe.c_str());
+    if (FileDescriptor(open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600))) {
+      unlink(probe.c_str());
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
 }
 
 }  // namespace

@@ -193,30 +193,44 @@ TEST_F(SaveStoreTest, AnIndexThatNoLongerMatchesItsTableIsFoundAtTheStartAndRepa
   EXPECT_EQ(ReadFile(folder_.Path() / others[0]), damagedBytes);
 }
 
-// Damage that comes while the game plays: every record is in memory, so the new file holds them all.
+// Damage that comes while the game plays: every record is in memory, so the new file holds them all. A header whose
+// write version SQLite does not know leaves it only reading the file, which every later save then failed on.
 TEST_F(SaveStoreTest, AFileFoundDamagedAtASaveIsWrittenAnewFromMemoryAndTheDamagedOneKept) {
-  WriteSave(kTable);
-  DatabaseService store = Open();
-  store.Set("meta_data", 1, true);
-  const int64_t index = FirstByteOfPage(kAutoIndex);
-  for (int64_t byte = index; byte < index + 64; ++byte) FlipBit(byte * 8 + 3);  // its header and first cells
-  const std::string damagedBytes = ReadFile(File()).value();
-  ASSERT_NE(Check("pragma integrity_check"), "ok");
+  struct Case {
+    const char* name;
+    const char* page;  // where the bytes lie: that table's or index's first page, or the file's header
+    int64_t firstByte;
+    int64_t bytes;
+    int bit;  // of each byte
+  };
+  for (const Case& damage : {
+           Case{"the key's index, its header and first cells", kAutoIndex, 0, 64, 3},
+           Case{"the header's write version", nullptr, 18, 1, 1},
+           Case{"the header's read version", nullptr, 19, 1, 1},
+       }) {
+    SCOPED_TRACE(damage.name);
+    WriteSave(kTable);
+    DatabaseService store = Open();
+    store.Set("meta_data", 1, true);
+    const int64_t first = (damage.page ? FirstByteOfPage(damage.page) : 0) + damage.firstByte;
+    for (int64_t byte = first; byte < first + damage.bytes; ++byte) FlipBit(byte * 8 + damage.bit);
+    const std::string damagedBytes = ReadFile(File()).value();
 
-  store.Set("meta_data", 2, true);
-  EXPECT_EQ(Singleton<SaveHealth>().Failure(), "");
-  EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired()) << "the player is told";
-  EXPECT_EQ(Check("pragma integrity_check"), "ok");
-  store.Set("tutorial", 3, true);
-  EXPECT_FALSE(Singleton<SaveHealth>().TakeRepaired()) << "once";
+    store.Set("meta_data", 2, true);
+    EXPECT_EQ(Singleton<SaveHealth>().Failure(), "");
+    EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired()) << "the player is told";
+    EXPECT_EQ(Check("pragma integrity_check"), "ok");
+    store.Set("tutorial", 3, true);
+    EXPECT_FALSE(Singleton<SaveHealth>().TakeRepaired()) << "once";
 
-  DatabaseService again = Open();
-  EXPECT_EQ(again.Get("meta_data", 0), 2);
-  EXPECT_EQ(again.Get("tutorial", 0), 3);
-  EXPECT_EQ(again.Get<Json>("core_persistence"), Json::Parse(R"({"a":1})"));
-  const std::vector<std::string> others = Others();
-  ASSERT_THAT(others, ElementsAre(MatchesRegex(kKeptName)));
-  EXPECT_EQ(ReadFile(folder_.Path() / others[0]), damagedBytes);
+    DatabaseService again = Open();
+    EXPECT_EQ(again.Get("meta_data", 0), 2);
+    EXPECT_EQ(again.Get("tutorial", 0), 3);
+    EXPECT_EQ(again.Get<Json>("core_persistence"), Json::Parse(R"({"a":1})"));
+    const std::vector<std::string> others = Others();
+    ASSERT_THAT(others, ElementsAre(MatchesRegex(kKeptName)));
+    EXPECT_EQ(ReadFile(folder_.Path() / others[0]), damagedBytes);
+  }
 }
 
 TEST_F(SaveStoreTest, ARecordReadOtherwiseKeepsTheFileAsItWasBeforeAnythingIsWrittenOverIt) {

@@ -1,9 +1,18 @@
 #include "platform/data_folder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/filter.h>
 #include <linux/magic.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstddef>
 
 #include "core/app_info.h"
 #include "core/files.h"
@@ -60,6 +69,46 @@ TEST_F(DataFolderTest, AFolderThatCannotBeMadeSaysWhy) {
               ThrowsMessage<Error>(HasSubstr(folder.string() + ": Operation not permitted")));
   EXPECT_THAT([&] { WriteFile(folder / "preferences.json", "{}"); },
               ThrowsMessage<Error>(HasSubstr(": Operation not permitted")));
+}
+
+// Makes every unnamed file fail from now on in this process, as on a file system that has none.
+bool RefuseUnnamedFiles() {
+  constexpr unsigned kFlags = offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t);  // openat's, low half
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlags),
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_TMPFILE & ~O_DIRECTORY, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Where no unnamed file can be made, the check makes a named one, which must not fail for a folder of its name.
+TEST_F(DataFolderTest, AFolderThatTakesNoUnnamedFileIsCheckedByANameThatIsFree) {
+  fs::create_directories(folder_.Path() / "lock.probe/kept");
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!RefuseUnnamedFiles()) _exit(77);
+    if (open(folder_.Path().c_str(), O_TMPFILE | O_WRONLY, 0600) >= 0 || errno != EOPNOTSUPP) _exit(2);
+    try {
+      DataFolderLock lock(folder_.Path());
+    } catch (const std::exception&) {
+      _exit(1);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "the system takes no filter of its calls";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the lock refused the folder, 2: unnamed files were still made";
+  std::vector<std::string> names;
+  for (const fs::path& entry : fs::directory_iterator(folder_.Path())) names.push_back(entry.filename().string());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("lock", "lock.probe")) << "no probe is left";
+  EXPECT_TRUE(fs::is_directory(folder_.Path() / "lock.probe/kept"));
 }
 
 TEST_F(DataFolderTest, PreferencesAndTheDeviceIdLastUntilDeleted) {

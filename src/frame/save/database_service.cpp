@@ -29,8 +29,11 @@ SaveFile::Opened OpenAndTell(const std::filesystem::path& file) {
   return opened;
 }
 
-bool IsDamage(const SqliteError& failure) {
-  return failure.Code() == SQLITE_CORRUPT || failure.Code() == SQLITE_NOTADB;
+// A header changed under the game may also leave SQLite only reading the file, which the connection opened to write:
+// its folder and the file itself refuse no write then, and every save would fail.
+bool IsDamage(const SqliteError& failure, const SqliteDatabase& connection) {
+  return failure.Code() == SQLITE_CORRUPT || failure.Code() == SQLITE_NOTADB ||
+         (failure.ExtendedCode() == SQLITE_READONLY && connection.ReadOnly());
 }
 
 }  // namespace
@@ -193,7 +196,7 @@ void DatabaseService::WriteOrRepair() {
     KeepOriginalIfAltered();
     Write(reopened);
   } catch (const SqliteError& failure) {
-    if (!IsDamage(failure)) throw;
+    if (!IsDamage(failure, connection_)) throw;
     try {
       Repair(failure.what());
     } catch (const std::exception& repair) {

@@ -93,6 +93,71 @@ std::string DamageOf(SqliteDatabase& database, const fs::path& file, Found& foun
   }
 }
 
+// SQLite reads nothing of a file whose header it does not take, though every record in it may be whole: one bit can
+// make a fixed field of the header unknown to it ("file is not a database", "unsupported file format"), or give a
+// page size, page count, reserved space or text encoding with which it reads the pages wrongly. Such a file is read
+// through a copy in memory whose header says what the game's own files say, when that copy is whole.
+constexpr size_t kHeaderSize = 100;
+constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+constexpr uint32_t kSmallestPage = 512, kLargestPage = 65536;
+constexpr uint32_t kNewestSchemaFormat = 4;
+
+uint32_t BigEndian(const std::string& bytes, size_t at, size_t length) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < length; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+void PutBigEndian(std::string& bytes, size_t at, size_t length, uint32_t value) {
+  for (size_t i = length; i-- > 0; value >>= 8) bytes[at + i] = static_cast<char>(value & 0xff);
+}
+
+bool IsPageSize(uint32_t size) { return size >= kSmallestPage && size <= kLargestPage && (size & (size - 1)) == 0; }
+
+// The one that the header gives when SQLite takes it, else each that the file's length allows.
+std::vector<uint32_t> PageSizes(const std::string& bytes) {
+  const uint32_t stored = BigEndian(bytes, 16, 2);
+  if (IsPageSize(stored == 1 ? kLargestPage : stored)) return {stored == 1 ? kLargestPage : stored};
+  std::vector<uint32_t> sizes;
+  for (uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
+    if (bytes.size() % size == 0) sizes.push_back(size);
+  }
+  return sizes;
+}
+
+// Read and written with a journal, as the game writes its files, with no reserved space and its texts in UTF-8.
+std::string WithGamesHeader(std::string bytes, uint32_t pageSize) {
+  bytes.replace(0, kMagic.size(), kMagic);
+  PutBigEndian(bytes, 16, 2, pageSize == kLargestPage ? 1 : pageSize);
+  bytes.replace(18, 6, "\x01\x01\x00\x40\x20\x20", 6);
+  PutBigEndian(bytes, 28, 4, static_cast<uint32_t>(bytes.size() / pageSize));
+  if (BigEndian(bytes, 44, 4) > kNewestSchemaFormat) PutBigEndian(bytes, 44, 4, kNewestSchemaFormat);
+  PutBigEndian(bytes, 56, 4, 1);
+  return bytes;
+}
+
+// For a file that cannot be read, or reads damaged, as it stands. Where its header alone is at fault, `database`
+// becomes the copy that reads whole, and `damage` says so.
+void ReadPastHeader(const fs::path& file, SqliteDatabase& database, std::string& damage, Found& found) {
+  const std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes || bytes->size() < kHeaderSize) return;
+  for (const uint32_t pageSize : PageSizes(*bytes)) {
+    const std::string image = WithGamesHeader(*bytes, pageSize);
+    if (image.compare(0, kHeaderSize, *bytes, 0, kHeaderSize) == 0) return;  // the fault lies elsewhere
+    try {
+      SqliteDatabase mended = SqliteDatabase::InMemory(file, image);
+      Found whole;
+      if (!FindDamage(mended, file, whole).empty() || whole.empty) continue;
+      database = std::move(mended);
+      damage = fmt::format("its header is damaged ({})", damage);
+      found = whole;
+      return;
+    } catch (const std::exception&) {
+      // Not this page size, or not a file of the game's
+    }
+  }
+}
+
 // A missing "Date" reads as empty.
 std::vector<Row> ReadDamaged(SqliteDatabase& database, std::string_view damage, bool pagesDamaged) {
   const std::vector<Row> columns = database.Execute(R"(pragma table_info("DatabaseItem"))");
@@ -359,6 +424,10 @@ Opened Open(const fs::path& file) {
   SqliteDatabase database(file);
   Found found;
   std::string damage = DamageOf(database, file, found);
+  if (!damage.empty()) ReadPastHeader(file, database, damage, found);
+  // The file and its folder take writes, else the database would not have opened. What makes SQLite take none now is
+  // the header that it has read, and every save would fail.
+  if (damage.empty() && database.ReadOnly()) damage = "its header lets SQLite only read it";
   if (damage.empty()) {
     CreateTable(database);
     if (found.empty && existed) Log::Warning("The save file {} holds nothing: a new farm begins", file.string());

@@ -1,11 +1,14 @@
 // Opens the save file and makes sure that it can take the next save.
 //
 // SQLite reads a file by its table even when a page that only the key's index uses is damaged, and a table made by
-// hand may lack a column, so the start would succeed and every save fail. The records of such a file are read
+// hand may lack a column, so the start would succeed and every save fail; a header whose write version SQLite does
+// not know lets it read the file but take no write. The records of such a file are read
 // (ReadRecords, in more than one way when a page is damaged), and the store rewrites it whole before it first writes
 // (Replace), in a new file that then takes the old one's name; the damaged one stays beside it, named for when it was
 // found. So a start that ends refused has changed nothing. A file whose records cannot all be read is left as it is,
-// and opening it throws. So does an SQLite file of another program's, which holds tables but not the game's.
+// and opening it throws. So does an SQLite file of another program's, which holds tables but not the game's. One bit
+// of the header can also make SQLite read nothing, or read the pages wrongly, though every record is whole: such a
+// file is read through a copy in memory with the header that the game writes, when that copy reads whole.
 //
 // A missing file is made whole, with its table, under another name that it then takes: a start that is cut short
 // never leaves an empty file, and an empty one that is found is told of as a farm that was lost.

@@ -99,6 +99,28 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path)
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
 }
 
+SqliteDatabase::SqliteDatabase() : connection_(nullptr, sqlite3_close) {}
+
+SqliteDatabase SqliteDatabase::InMemory(std::filesystem::path path, std::string_view bytes) {
+  SqliteDatabase database;
+  database.path_ = std::move(path);
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE, nullptr);
+  database.connection_.reset(opened);
+  if (result != SQLITE_OK) database.Fail();
+  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+  if (!copy)
+    throw SqliteError(fmt::format("The save file {} cannot be read: out of memory", database.path_.string()),
+                      SQLITE_NOMEM);
+  std::memcpy(copy, bytes.data(), bytes.size());
+  // Freed by SQLite also when this fails.
+  if (sqlite3_deserialize(opened, "main", copy, bytes.size(), bytes.size(),
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+    database.Fail();
+  }
+  return database;
+}
+
 SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept {
   connection_ = std::move(other.connection_);  // closed before the folder that it may have been opened through
   folder_ = std::move(other.folder_);
@@ -154,6 +176,8 @@ void SqliteDatabase::Transaction(const std::function<void()>& changes) {
   changes();
   Execute("commit");
 }
+
+bool SqliteDatabase::ReadOnly() const { return sqlite3_db_readonly(connection_.get(), "main") == 1; }
 
 void SqliteDatabase::Fail() const {
   const int code = sqlite3_extended_errcode(connection_.get());

@@ -43,6 +43,8 @@ class SqliteDatabase {
   // Creates the file when there is none. Throws when it, or its journal, is not a regular file. Any path that the
   // system allows works, also one longer than SQLite's own limit of 512 bytes, where /proc is mounted.
   explicit SqliteDatabase(std::filesystem::path path);
+  // A file's bytes as a database in memory, that takes no write; `path` names it in messages.
+  static SqliteDatabase InMemory(std::filesystem::path path, std::string_view bytes);
   SqliteDatabase(SqliteDatabase&& other) noexcept = default;
   SqliteDatabase& operator=(SqliteDatabase&& other) noexcept;
   ~SqliteDatabase();
@@ -70,7 +72,12 @@ class SqliteDatabase {
   // Everything that `changes` executes reaches the file, or none of it.
   void Transaction(const std::function<void()>& changes);
 
+  // Whether SQLite takes no write to it. It tells so of an open file only once it has read the file's header, which
+  // may say that this version of SQLite must only read it.
+  bool ReadOnly() const;
+
  private:
+  SqliteDatabase();
   [[noreturn]] void Fail() const;
 
   std::filesystem::path path_;
