@@ -78,8 +78,11 @@ def assert_entry_starts(prefix, folder):
     arguments = exec_arguments(desktop_entry(prefix)["Exec"])
     assert arguments in ([str(program)], ["env", str(program)]), f"The desktop entry starts {arguments}"
     started = folder / "started"
-    program.write_text(f'#!/bin/sh\nprintf %s "$0" > {shlex.quote(str(started))}\n')
-    subprocess.run(["gio", "launch", entry], env=dict(without_display(folder), XDG_DATA_HOME=str(folder)), check=True)
+    # Written whole and then moved into place, so that the file is never seen before the stand-in has written it.
+    draft = shlex.quote(str(started.with_name("started.draft")))
+    program.write_text(f'#!/bin/sh\nprintf %s "$0" > {draft} && mv {draft} {shlex.quote(str(started))}\n')
+    subprocess.run(["gio", "launch", entry], env=dict(without_display(folder), XDG_DATA_HOME=str(folder)), check=True,
+                   timeout=PATIENCE_SECONDS)
     deadline = time.monotonic() + 10
     while not started.exists():
         assert time.monotonic() < deadline, f"The desktop entry for {prefix} started nothing"
@@ -119,7 +122,7 @@ def start(binary, home, environment=None, started=STARTED):
     would once it has logged `started`. Returns its exit status and what it wrote."""
     environment = environment or without_display(home)
     log = home / "log"
-    with log.open("w") as output, subprocess.Popen([binary], env=environment, stdout=output, stderr=output) as game:
+    with log.open("w") as output, window_test.running([binary], env=environment, stdout=output, stderr=output) as game:
         deadline = time.monotonic() + PATIENCE_SECONDS
         while game.poll() is None and started not in log.read_text():
             assert time.monotonic() < deadline, f"Waited in vain for the game to start: {log.read_text()}"
@@ -177,7 +180,7 @@ def shown_box(display):
 def assert_box_shows(binary, home, display, environment, message):
     """The game shows its failure in a box of its own, and ends once the player has closed it."""
     log = home / "log"
-    with log.open("w") as output, subprocess.Popen([binary], env=environment, stdout=output, stderr=output) as game:
+    with log.open("w") as output, window_test.running([binary], env=environment, stdout=output, stderr=output) as game:
         window_test.wait_until(game, "a message box", lambda: shown_box(display))
         # Without a window manager the keys go to the window under the pointer.
         display.xdotool("mousemove", "--window", shown_box(display), 10, 10, "key", "Return")
