@@ -17,5 +17,6 @@ string(REPLACE "\n" "\\n" KIVO_EXEC "${KIVO_EXEC}")
 # other prefixes at the same time, and written there by whoever installs.
 set(entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${KIVO_APPLICATIONS}/kivo-farm.desktop")
 message(STATUS "Installing: ${entry}")
-configure_file("${KIVO_DESKTOP_TEMPLATE}" "${entry}" @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+configure_file("${KIVO_DESKTOP_TEMPLATE}" "${entry}" @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")
