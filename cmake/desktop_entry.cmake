@@ -13,4 +13,10 @@ endif()
 # The key's value is then escaped as every string's is, which doubles the backslashes that the quoting added.
 string(REPLACE "\\" "\\\\" KIVO_EXEC "${KIVO_EXEC}")
 string(REPLACE "\n" "\\n" KIVO_EXEC "${KIVO_EXEC}")
-configure_file("${KIVO_DESKTOP_TEMPLATE}" "${KIVO_DESKTOP_ENTRY}" @ONLY)
+# Written in its place, as an installed file is: one written in the build folder first would be shared by installs to
+# other prefixes at the same time, and written there by whoever installs.
+set(entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${KIVO_APPLICATIONS}/kivo-farm.desktop")
+message(STATUS "Installing: ${entry}")
+configure_file("${KIVO_DESKTOP_TEMPLATE}" "${entry}" @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")

@@ -94,9 +94,13 @@ def main(binary):
     with tempfile.TemporaryDirectory() as name:
         scratch = Path(name).resolve()
         scratch.chmod(0o777)  # for the player
-        runs = [[binary, "--version"], ["test", "-w", scratch]]
+        # A program may start where its own folder can't be searched, and then finds none of its files: in a clone
+        # under a home at mode 700, the player can run the game but not reach the build that it reads. Named by its
+        # real path, as the game finds its own, and not from a working folder that root has entered.
+        runs = [[binary, "--version"], ["test", "-r", Path(binary).resolve()], ["test", "-w", scratch]]
         if as_player() and any(subprocess.run([*as_player(), *command], capture_output=True).returncode for command in runs):
-            print(f"Skipped: {PLAYER[0]} cannot run {binary} in {scratch}, and root passes the folder's permissions")
+            print(f"Skipped: {PLAYER[0]} cannot reach {binary} or write in {scratch}, and root passes the folder's "
+                  "permissions")
             sys.exit(SKIPPED)
         failures = []
         for case, make, inside in CASES:

@@ -5,7 +5,8 @@ there from another folder: install_test.py BUILD-FOLDER.
 The installed game reads only the data installed beside it, so anything the install leaves out shows up in play. Its
 files and the player's farm lie apart, so that starting over as the README says takes the farm and leaves the game.
 Prefixes that hold what a desktop entry reserves get an entry that starts the game, and the README's removal takes the
-game from them and leaves the rest.
+game from them and leaves the rest. The installs list their files in a build folder of the test's own: the list in
+BUILD-FOLDER stays the player's.
 """
 import configparser
 import contextlib
@@ -38,6 +39,18 @@ def run_readme(start, home, build):
     command = commands[0].replace("build/release", shlex.quote(str(build)))
     subprocess.run(["bash", "-c", command], cwd=README.parent, env=dict(os.environ, HOME=str(home)), check=True,
                    stdout=subprocess.DEVNULL)
+
+
+def build_of_its_own(build, folder):
+    """A build folder that installs what `build` does but lists it in a manifest of its own, so that the installs here
+    never take the place of the player's in the list that the README's removal reads."""
+    script = (build / "cmake_install.cmake").read_text()
+    manifest = re.compile(r'file\(WRITE "[^"]*/\$\{CMAKE_INSTALL_MANIFEST\}"')
+    assert len(manifest.findall(script)) == 1, f"{build}/cmake_install.cmake writes no manifest in its build folder"
+    folder.mkdir()
+    own = f'file(WRITE "{folder}/${{CMAKE_INSTALL_MANIFEST}}"'
+    (folder / "cmake_install.cmake").write_text(manifest.sub(lambda _: own, script))
+    return folder
 
 
 def desktop_entry(prefix):
@@ -78,8 +91,11 @@ def assert_entry_starts(prefix, folder):
     arguments = exec_arguments(desktop_entry(prefix)["Exec"])
     assert arguments in ([str(program)], ["env", str(program)]), f"The desktop entry starts {arguments}"
     started = folder / "started"
-    program.write_text(f'#!/bin/sh\nprintf %s "$0" > {shlex.quote(str(started))}\n')
-    subprocess.run(["gio", "launch", entry], env=dict(without_display(folder), XDG_DATA_HOME=str(folder)), check=True)
+    # Written whole and then moved into place, so that the file is never seen before the stand-in has written it.
+    draft = shlex.quote(str(started.with_name("started.draft")))
+    program.write_text(f'#!/bin/sh\nprintf %s "$0" > {draft} && mv {draft} {shlex.quote(str(started))}\n')
+    subprocess.run(["gio", "launch", entry], env=dict(without_display(folder), XDG_DATA_HOME=str(folder)), check=True,
+                   timeout=PATIENCE_SECONDS)
     deadline = time.monotonic() + 10
     while not started.exists():
         assert time.monotonic() < deadline, f"The desktop entry for {prefix} started nothing"
@@ -119,7 +135,7 @@ def start(binary, home, environment=None, started=STARTED):
     would once it has logged `started`. Returns its exit status and what it wrote."""
     environment = environment or without_display(home)
     log = home / "log"
-    with log.open("w") as output, subprocess.Popen([binary], env=environment, stdout=output, stderr=output) as game:
+    with log.open("w") as output, window_test.running([binary], env=environment, stdout=output, stderr=output) as game:
         deadline = time.monotonic() + PATIENCE_SECONDS
         while game.poll() is None and started not in log.read_text():
             assert time.monotonic() < deadline, f"Waited in vain for the game to start: {log.read_text()}"
@@ -177,7 +193,7 @@ def shown_box(display):
 def assert_box_shows(binary, home, display, environment, message):
     """The game shows its failure in a box of its own, and ends once the player has closed it."""
     log = home / "log"
-    with log.open("w") as output, subprocess.Popen([binary], env=environment, stdout=output, stderr=output) as game:
+    with log.open("w") as output, window_test.running([binary], env=environment, stdout=output, stderr=output) as game:
         window_test.wait_until(game, "a message box", lambda: shown_box(display))
         # Without a window manager the keys go to the window under the pointer.
         display.xdotool("mousemove", "--window", shown_box(display), 10, 10, "key", "Return")
@@ -201,13 +217,20 @@ def assert_reports_failures(binary, home):
                 assert status != 0 and message in log, log
 
 
+def listed(build):
+    manifest = build / "install_manifest.txt"
+    return manifest.exists() and (manifest.stat().st_mtime_ns, manifest.read_bytes())
+
+
 def main(build):
     build = Path(build).resolve()
+    players_list = listed(build)
     with tempfile.TemporaryDirectory() as name:
         home = Path(name).resolve()
-        assert_any_prefix(build, home / "prefixes")
+        installer = build_of_its_own(build, home / "build")
+        assert_any_prefix(installer, home / "prefixes")
         prefix = home / ".local"
-        run_readme("cmake --install", home, build)
+        run_readme("cmake --install", home, installer)
         installed = [path for path in prefix.rglob("*") if not path.is_dir()]
         entry = desktop_entry(prefix)
         # By its full path: the menu's path lacks a per-user bin until the next login.
@@ -242,10 +265,11 @@ def main(build):
         assert_refuses(binary, home, str(game), "Scenes/Entry.json")
         shutil.rmtree(game)
         assert_refuses(binary, home, str(game))
-        run_readme("cmake --install", home, build)
+        run_readme("cmake --install", home, installer)
 
         assert_reports_failures(binary, home)
         window_test.main(binary)
+    assert listed(build) == players_list, f"The installs rewrote {build}/install_manifest.txt"
 
 
 if __name__ == "__main__":

@@ -27,6 +27,7 @@ HARVEST = 6  # more than a stray click could gather
 
 @contextlib.contextmanager
 def running(command, **options):
+    """The process, killed however the block ends: a step that fails never waits for it to end by itself."""
     with subprocess.Popen(command, **options) as process:
         try:
             yield process
