@@ -560,14 +560,14 @@ TEST_F(SaveStoreTest, CoreValuesKeepTheirFirstDefaultAndAreSavedAsOneRecordOfTex
   EXPECT_TRUE(core.Has("meta_data"));
   EXPECT_FALSE(core.Get("is_accepted", false));
   EXPECT_FALSE(core.Get("is_accepted", true));
-  core.Set("name", std::string("Kivo"));
-  core.Set("gone", 1);
-  core.Remove("gone");
+  core.Set("user_id_key", std::string("Kivo"));
+  core.Set("event_index", 1);
+  core.Remove("event_index");
   core.Save(true);
 
   DatabaseService reopened = Open();
-  EXPECT_EQ(reopened.GetText("core_persistence"), R"({"is_accepted":"false","name":"\"Kivo\""})");
-  EXPECT_EQ(CorePersistenceService(reopened).Get<std::string>("name"), "Kivo");
+  EXPECT_EQ(reopened.GetText("core_persistence"), R"({"is_accepted":"false","user_id_key":"\"Kivo\""})");
+  EXPECT_EQ(CorePersistenceService(reopened).Get<std::string>("user_id_key"), "Kivo");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Changes one id of a real saved game to one that nothing configures, and starts on it: unknown_id_test.py
-PATH-OF-KIVO-DRIVE [CASE...].
+"""Changes one id of a real saved game to one that nothing configures, or one name of its small values to one that
+the game does not keep, and starts on it: unknown_id_test.py PATH-OF-KIVO-DRIVE [CASE...].
 
-Each start plays on, notes that the record was read with a change, keeps the file as it was beside it, and writes the
-record back mended as a new player's would be: the unknown id is nowhere in the save any more.
+Each start plays on, notes once that the record was read with a change, keeps the file as it was beside it, and writes
+the record back mended as a new player's would be: the unknown id is nowhere in the save any more. An offer or a deal
+that names nothing configured is one that the shop and the daily deals make anew: it is left out without a note.
 """
 import json
 import shutil
@@ -72,13 +73,6 @@ CASES = [
      "golden_kez", lambda r, was: queue(r) == {"normal_key": queue(was)["normal_key"]}),
     ("a producer's craft", "meta_data", add_craft, "qm_product_breae",
      lambda r, was: r["producers"] == was["producers"]),
-    ("a daily deal", "meta_data", lambda r: deal(r, "qm_deal_gold")["DailyShopProduct"].update(dealId="qm_deal_golf"),
-     "qm_deal_golf", lambda r, was: deal_ids(r) == [id_ for id_ in deal_ids(was) if id_ != "qm_deal_gold"]),
-    ("what a daily deal grants", "meta_data", lambda r: deal(r, "qm_deal_gold")["DailyShopProduct"].update(id="golf"),
-     '"golf"', lambda r, was: deal_ids(r) == [id_ for id_ in deal_ids(was) if id_ != "qm_deal_gold"]),
-    ("an offer of the shop", "meta_data",
-     lambda r: of(r["shopData"], "shopProducts", "qm_shop_gold_1")["UniqueId"].update(id="qm_shop_golf_1"),
-     "qm_shop_golf_1", lambda r, was: sorted(offer_ids(r)) == sorted(offer_ids(was))),
     ("the world in which an event opens", "meta_data", set_trigger, "default_worle",
      lambda r, was: r["inGameEvents"] == was["inGameEvents"]),
     ("the world of a world's record", "default_world_world_data", lambda r: r.update(worldId="default_worle"),
@@ -92,10 +86,27 @@ CASES = [
      lambda r: renamed_key(r["activeOrders"][0]["Order"]["requirements"],
                            next(iter(r["activeOrders"][0]["Order"]["requirements"])), "zu_tomatn"),
      "zu_tomatn", lambda r, was: kept_but_the_first(r["activeOrders"], was["activeOrders"])),
+] + [
+    # One flipped bit in the name of a small value: the service makes the value anew, under its own name alone.
+    (f"the name {old}", "core_persistence", lambda r, old=old, new=new: renamed_key(r, old, new), new,
+     lambda r, was: r.keys() == was.keys())
+    for old, new in [("user_id_key", "uses_id_key"), ("install_date", "instanl_date"), ("is_accepted", "is_acceptee"),
+                     ("session_index", "session_indey"), ("session_save", "session_savd")]
+]
+
+# The same, for an offer or a deal: left out without a note, and the file kept by nothing.
+QUIET_CASES = [
+    ("an offer of the shop", "meta_data",
+     lambda r: of(r["shopData"], "shopProducts", "qm_shop_gold_1")["UniqueId"].update(id="qm_shop_golf_1"),
+     "qm_shop_golf_1", lambda r, was: sorted(offer_ids(r)) == sorted(offer_ids(was))),
+    ("a daily deal", "meta_data", lambda r: deal(r, "qm_deal_gold")["DailyShopProduct"].update(dealId="qm_deal_golf"),
+     "qm_deal_golf", lambda r, was: deal_ids(r) == [id_ for id_ in deal_ids(was) if id_ != "qm_deal_gold"]),
+    ("what a daily deal grants", "meta_data", lambda r: deal(r, "qm_deal_gold")["DailyShopProduct"].update(id="golf"),
+     '"golf"', lambda r, was: deal_ids(r) == [id_ for id_ in deal_ids(was) if id_ != "qm_deal_gold"]),
 ]
 
 
-def check(drive, base, scratch, name, key, change, unknown, mended):
+def check(drive, base, scratch, name, key, change, unknown, mended, noted=True):
     folder = scratch / name.replace(" ", "_").replace("'", "")
     shutil.copytree(base, folder)
     rewrite(folder, key, change)
@@ -104,9 +115,10 @@ def check(drive, base, scratch, name, key, change, unknown, mended):
     result = subprocess.run([drive, "--now", STARTED_AT, "--data-dir", folder, scratch / "start.play"], capture_output=True, text=True,
                             timeout=SECONDS_BEFORE_HANG)
     assert result.returncode == 0 and not errors_of(result), result.stderr[-2000:]
-    assert f"The saved record '{key}' {READ_WITH_A_CHANGE}" in result.stderr, "the change is not noted"
+    notes = result.stderr.count(f"The saved record '{key}' {READ_WITH_A_CHANGE}")
+    assert notes == (1 if noted else 0), f"the change is noted {notes} times"
     kept = [file for file in folder.glob("gameDB.original-*") if file.read_bytes() == before]
-    assert len(kept) == 1, "the file is not kept as it was"
+    assert len(kept) == (1 if noted else 0), "the file is not kept as it was" if noted else "a copy is kept"
     after = records(folder)
     assert unknown not in json.dumps(after), f"'{unknown}' is written back"
     assert mended(after[key], records(base)[key]), f"not mended: {json.dumps(after[key])[:1500]}"
@@ -123,17 +135,23 @@ def main(drive, *chosen):
                               text=True)
         assert READ_WITH_A_CHANGE not in made.stderr, "The game's own save was read otherwise than it was written"
         assert queue(records(base)["meta_data"])["normal_key"][0] == "qm_bird_bluebird", "no bird was promised"
-        failures = []
-        for case in CASES:
-            if chosen and case[0] not in chosen:
-                continue
-            try:
-                check(drive, base, scratch, *case)
-                print(f"{case[0]}: mended")
-            except Exception as error:
-                failures.append(case[0])
-                print(f"{case[0]}: FAILED, {type(error).__name__}: {error}")
-        assert not failures, failures
+        run_each(CASES + QUIET_CASES, chosen, lambda case: check(drive, base, scratch, *case, noted=case in CASES) or
+                 ("mended" if case in CASES else "left out"))
+
+
+def run_each(cases, chosen, run):
+    """Runs each case that `chosen` names (all, where it names none), printing what `run` returns of it, and fails
+    after the last when any failed."""
+    failures = []
+    for case in cases:
+        if chosen and case[0] not in chosen:
+            continue
+        try:
+            print(f"{case[0]}: {run(case)}")
+        except Exception as error:
+            failures.append(case[0])
+            print(f"{case[0]}: FAILED, {type(error).__name__}: {error}")
+    assert not failures, failures
 
 
 if __name__ == "__main__":

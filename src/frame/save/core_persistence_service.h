@@ -11,7 +11,8 @@ class CorePersistenceService final : public AbstractService, public ICorePersist
  public:
   static constexpr const char* PERSISTENCE_KEY = SaveKeys::kCore;
 
-  // Reads the record at once, and throws when it is damaged.
+  // Reads the record at once, and throws when it is damaged. Members of names that the app services do not keep are
+  // left out.
   explicit CorePersistenceService(IPersistenceService& persistenceService);
 
   void OnInit() override;
@@ -20,6 +21,7 @@ class CorePersistenceService final : public AbstractService, public ICorePersist
   void Save(bool flush) override;
 
  private:
+  void LeaveOutUnknown();
   const std::string* FindText(const std::string& key) const override { return corePersistenceDictionary_.Find(key); }
   void SetText(const std::string& key, std::string text) override {
     corePersistenceDictionary_.Set(key, std::move(text));

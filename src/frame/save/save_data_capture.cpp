@@ -29,13 +29,13 @@ SavedPurchases CapturePurchases() {
   return MetaCtx().hasPurchasedProducts() ? SavedPurchases(MetaCtx().purchasedProducts().products) : std::nullopt;
 }
 
-// A deal names its entry, which prices it, and the item that it grants. One that names nothing configured is left out;
-// the shelves are stocked afresh once they are empty.
+// A deal names its entry, which prices it, and the item that it grants. One that names nothing configured, as a new
+// version that took the deal out leaves it, is left out without a note: the player owns nothing of it, and the shelves
+// are stocked afresh once they are empty.
 bool IsKnownDeal(const MetaEntity& deal) {
   const auto& [dealId, itemId, amount, count] = deal.dailyShopProduct();
-  return SavedIds::Keep(dealId, {C::ShopDealConfig}, SaveService::kMetaKey, "a daily deal") &&
-         SavedIds::Keep(itemId, {C::CurrencyConfig, C::BirdConfig, C::PlantConfig, C::ProductConfig},
-                        SaveService::kMetaKey, fmt::format("what the daily deal '{}' grants", dealId));
+  return SavedIds::Configured(dealId, {C::ShopDealConfig}) &&
+         SavedIds::Configured(itemId, {C::CurrencyConfig, C::BirdConfig, C::PlantConfig, C::ProductConfig});
 }
 
 }  // namespace
@@ -77,13 +77,13 @@ ShopData ShopData::Create() {
 void ShopData::Load() const {
   if (shopProducts) {
     for (MetaEntity& product : DeserializeGroup(MetaCtx(), *shopProducts, SaveService::kMetaKey)) {
-      // An offer is told by its unique id, which names its entry. One without, or naming none, is left out, and the
-      // catalogue makes it anew where it is still configured.
-      if (product.hasUniqueId() &&
-          SavedIds::Keep(product.uniqueId().id, {}, SaveService::kMetaKey, "an offer of the shop"))
-        continue;
+      // An offer is told by its unique id, which names its entry, and the catalogue makes it anew where it is still
+      // configured. One without is noted, since the game writes none; one whose entry a new version took out is
+      // left out as the deals are.
       if (!product.hasUniqueId())
         Singleton<SaveHealth>().NoteAltered(SaveService::kMetaKey, fmt::format("{} is left out", product.ToString()));
+      else if (SavedIds::Configured(product.uniqueId().id, {C::ShopProductConfig}))
+        continue;
       product.Destroy();
     }
   }

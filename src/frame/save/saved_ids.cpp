@@ -8,11 +8,15 @@
 
 namespace kivo::SavedIds {
 
+bool Configured(std::string_view id, std::initializer_list<int> kinds) {
+  const ConfigEntityRef config = ConfigCtx().GetEntityWithUniqueId(id);
+  return config &&
+         (std::empty(kinds) || std::ranges::any_of(kinds, [&](int kind) { return config->HasComponent(kind); }));
+}
+
 bool Keep(std::string_view id, std::initializer_list<int> kinds, std::string_view record, std::string_view what,
           std::string_view mended) {
-  const ConfigEntityRef config = ConfigCtx().GetEntityWithUniqueId(id);
-  if (config && (std::empty(kinds) || std::ranges::any_of(kinds, [&](int kind) { return config->HasComponent(kind); })))
-    return true;
+  if (Configured(id, kinds)) return true;
   Singleton<SaveHealth>().NoteAltered(record,
                                       fmt::format("'{}', {}, names nothing configured, and {}", id, what, mended));
   return false;

@@ -4,22 +4,21 @@
 #include "engine/audio/audio_source.h"
 #include "engine/object/object.h"
 #include "engine/object/random.h"
+#include "frame/save/core_keys.h"
 #include "frame/save/persistence.h"
 #include "frame/util/dbg.h"
 
 namespace kivo {
 namespace {
 
-constexpr auto kMusicKey = "is_music_enabled";
-constexpr auto kEffectsKey = "is_effects_enabled";
 constexpr auto kYellow = "FFFF00";
 
 }  // namespace
 
 void AudioService::OnInit() {
   Dbg::Log("Initialization of Audio Service");
-  isMusicEnabled_ = corePersistence_.Get(kMusicKey, true);
-  isEffectsEnabled_ = corePersistence_.Get(kEffectsKey, true);
+  isMusicEnabled_ = corePersistence_.Get(CoreKeys::kMusic, true);
+  isEffectsEnabled_ = corePersistence_.Get(CoreKeys::kEffects, true);
   audioPlayer_ = Object::Create("Audio Player");
   musicAudioSource_ = audioPlayer_->Add<AudioSource>();
   musicAudioSource_->SetMute(!isMusicEnabled_);
@@ -57,7 +56,7 @@ bool AudioService::UnPauseMusic() {
 
 bool AudioService::EnableMusic(bool isMusicEnabled) {
   isMusicEnabled_ = isMusicEnabled;
-  corePersistence_.Set(kMusicKey, isMusicEnabled);
+  corePersistence_.Set(CoreKeys::kMusic, isMusicEnabled);
   musicAudioSource_->SetMute(!isMusicEnabled);
   return true;
 }
@@ -99,7 +98,7 @@ bool AudioService::StopLoopEffect(const std::string& clipKey) {
 
 bool AudioService::EnableEffects(bool isEffectsEnabled) {
   isEffectsEnabled_ = isEffectsEnabled;
-  corePersistence_.Set(kEffectsKey, isEffectsEnabled);
+  corePersistence_.Set(CoreKeys::kEffects, isEffectsEnabled);
   for (const Ref<AudioSource>& source : effectAudioSources_) source->SetMute(!isEffectsEnabled);
   return true;
 }

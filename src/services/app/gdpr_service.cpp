@@ -1,6 +1,7 @@
 #include "services/app/gdpr_service.h"
 
 #include "engine/object/object.h"
+#include "frame/save/core_keys.h"
 #include "frame/save/persistence.h"
 #include "frame/util/dbg.h"
 #include "services/app/gdpr_menu.h"
@@ -20,7 +21,7 @@ GdprService::GdprService(ICorePersistenceService& corePersistence, std::function
 
 void GdprService::OnInit() {
   Dbg::Log("Initialization of Gdpr Service");
-  isAccepted_ = corePersistence_.Get(kConsentKey, false);
+  isAccepted_ = corePersistence_.Get(CoreKeys::kConsent, false);
   gdprMenu_ = GetSettings().prefab.InstantiateInactive().Get<GdprMenu>();
   gdprMenu_->Init({this, *this});
   isAccepted_ ? AbstractService::OnInit() : ShowConsent();
@@ -29,7 +30,7 @@ void GdprService::OnInit() {
 
 void GdprService::SetConsent(bool val) {
   isAccepted_ = val;
-  corePersistence_.Set(kConsentKey, val);
+  corePersistence_.Set(CoreKeys::kConsent, val);
   SetStatus(ServiceStatus::INITIALIZED);
   OnConsent(val);
   Dbg::Log("Gdpr set consent => " + Value(val).ToText());

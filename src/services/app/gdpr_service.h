@@ -31,8 +31,6 @@ class IGdprService {
 
 class GdprService final : public AbstractService, public IGdprService {
  public:
-  static constexpr const char* kConsentKey = "is_accepted";
-
   GdprService(ICorePersistenceService& corePersistence, std::function<void()> deleteAction);
 
   void OnInit() override;

@@ -1,24 +1,20 @@
 #include "services/app/notification_service.h"
 
 #include "engine/object/object.h"
+#include "frame/save/core_keys.h"
 #include "frame/save/persistence.h"
 #include "frame/util/dbg.h"
 #include "platform/notification_center.h"
 #include "services/app/game_notifications_manager.h"
 
 namespace kivo {
-namespace {
-
-constexpr auto kSwitchKey = "is_notifications_enabled";
-
-}  // namespace
 
 NotificationService::NotificationService(ICorePersistenceService& corePersistence)
     : corePersistence_(corePersistence),
       notificationManager_(Object::Create("Notification Manager").Add<GameNotificationsManager>()) {}
 
 void NotificationService::OnInit() {
-  isNotificationsEnabled_ = corePersistence_.Get(kSwitchKey, true);
+  isNotificationsEnabled_ = corePersistence_.Get(CoreKeys::kNotifications, true);
   notificationManager_->Initialize({{"default", "Default Game Channel", "Generic notifications"},
                                     {"news", "News Channel", "News feed notifications"},
                                     {"reminder", "Reminder Channel", "Reminder notifications"}});
@@ -53,7 +49,7 @@ void NotificationService::DismissAllNotifications() {
 
 void NotificationService::EnableNotifications(bool val) {
   isNotificationsEnabled_ = val;
-  corePersistence_.Set(kSwitchKey, val);
+  corePersistence_.Set(CoreKeys::kNotifications, val);
   if (!val) CancelAllNotifications();
   Dbg::Log(val ? "Enable Notifications" : "Disable Notifications");
 }

@@ -1,15 +1,13 @@
 #include "services/app/user_service.h"
 
+#include "frame/save/core_keys.h"
 #include "frame/save/persistence.h"
 #include "frame/util/dbg.h"
 #include "platform/crypto.h"
 #include "services/app/analytics/analytics.h"
-#include "services/app/gdpr_service.h"
 
 namespace kivo {
 namespace {
-
-constexpr auto kUserIdKey = "user_id_key";
 
 std::string GenerateUserId() {
   std::string id = Guid{Md5(Guid::NewRandom().ToString())}.ToString();
@@ -21,9 +19,9 @@ std::string GenerateUserId() {
 
 void UserService::OnInit() {
   Dbg::Log("Initialization of User Service");
-  isNewInstall_ = !corePersistence_.Get(GdprService::kConsentKey, false);
+  isNewInstall_ = !corePersistence_.Get(CoreKeys::kConsent, false);
   if (isNewInstall_) analyticsService_.TrackCustomEvent("install");
-  installDate_ = corePersistence_.Get("install_date", DateTime::Now());
+  installDate_ = corePersistence_.Get(CoreKeys::kInstallDate, DateTime::Now());
   const std::string& userId = GetUserId();
 
   analyticsService_.AddToPayload("user_id", [this] { return GetUserId(); });
@@ -34,14 +32,14 @@ void UserService::OnInit() {
 }
 
 const std::string& UserService::GetUserId() {
-  if (userId_.empty()) userId_ = corePersistence_.Get<std::string>(kUserIdKey);
+  if (userId_.empty()) userId_ = corePersistence_.Get<std::string>(CoreKeys::kUserId);
   if (userId_.empty()) SetUserId(GenerateUserId());
   return userId_;
 }
 
 void UserService::SetUserId(std::string id) {
   userId_ = std::move(id);
-  corePersistence_.Set(kUserIdKey, userId_);
+  corePersistence_.Set(CoreKeys::kUserId, userId_);
 }
 
 }  // namespace kivo

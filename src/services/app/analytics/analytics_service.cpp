@@ -1,5 +1,6 @@
 #include "services/app/analytics/analytics_service.h"
 
+#include "frame/save/core_keys.h"
 #include "frame/save/persistence.h"
 #include "frame/services/settings.h"
 #include "frame/util/dbg.h"
@@ -8,8 +9,6 @@
 
 namespace kivo {
 namespace {
-
-constexpr auto kEventIndexKey = "event_index";
 
 int BuildNumber() {
   const auto core = CoreSettings::Instance();
@@ -32,7 +31,7 @@ AnalyticsService::AnalyticsService(ICorePersistenceService& corePersistence, IAt
       engineHost_(engineHost),
       adapters_(std::move(adapters)),
       settings_(AnalyticsSettings::Instance()),
-      eventIndex_(corePersistence.Get(kEventIndexKey, 1)) {
+      eventIndex_(corePersistence.Get(CoreKeys::kEventIndex, 1)) {
   if (!settings_) Dbg::LogError("Could not find Kivo Analytics Settings at Resources/KivoAnalyticsSettings");
 }
 
@@ -68,7 +67,7 @@ void AnalyticsService::TrackCustomEvent(const std::string& eventName, EventData 
     if (!eventData.Contains(key)) eventData.Set(key, value());
   }
   for (const auto& adapter : adapters_) adapter->TrackCustomEvent(eventName, eventData);
-  if (eventIndex_ < std::numeric_limits<int>::max()) corePersistence_.Set(kEventIndexKey, ++eventIndex_);
+  if (eventIndex_ < std::numeric_limits<int>::max()) corePersistence_.Set(CoreKeys::kEventIndex, ++eventIndex_);
   if (Dbg::IsLoggable()) {
     Dbg::Log(fmt::format("Send Custom => [Name : {}] ,[Parameters: {}]", eventName, ListParameters(eventData)));
   }

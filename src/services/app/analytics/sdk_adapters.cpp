@@ -3,6 +3,7 @@
 #include "core/app_info.h"
 #include "core/singleton.h"
 #include "engine/object/object.h"
+#include "frame/save/core_keys.h"
 #include "frame/save/persistence.h"
 #include "frame/util/dbg.h"
 #include "services/app/analytics/analytics_settings.h"
@@ -61,7 +62,7 @@ void AttributionSdkCallbacks::OnAppOpenAttributionFailure(const std::string& err
 
 void GameStatsSdkAdapter::Initialize() {
   std::string build = Singleton<AppInfo>().version;
-  if (const auto variant = corePersistence_.Get<std::string>("ab_test_variant_key"); !variant.empty())
+  if (const auto variant = corePersistence_.Get<std::string>(CoreKeys::kAbTestVariant); !variant.empty())
     build += "_" + variant;
 
   GameStatsSdk& sdk = Singleton<GameStatsSdk>();

@@ -1,6 +1,7 @@
 #include "services/app/analytics/session_manager.h"
 
 #include "engine/object/time.h"
+#include "frame/save/core_keys.h"
 #include "frame/save/persistence.h"
 #include "frame/services/engine_host_service.h"
 #include "frame/util/dbg.h"
@@ -8,15 +9,6 @@
 #include "services/app/analytics/analytics.h"
 
 namespace kivo {
-namespace {
-
-// The counters go by the same names in core persistence and in the payload.
-constexpr auto kSessionIndex = "session_index";
-constexpr auto kSessionTime = "session_time";
-constexpr auto kTotalDuration = "total_duration";
-constexpr auto kSessionSave = "session_save";
-
-}  // namespace
 
 SessionManager::SessionManager(ICorePersistenceService& corePersistence, IAnalyticsService& analyticsService,
                                IEngineHostService& engineHost)
@@ -26,17 +18,17 @@ SessionManager::SessionManager(ICorePersistenceService& corePersistence, IAnalyt
   // The last full save comes after the quit notice but before the services are destroyed.
   engineHost.AddApplicationQuitListener({this, &SessionManager::SessionSave});
 
-  analyticsService.AddToPayload(kSessionIndex, [this] { return GetSessionIndex(); });
-  analyticsService.AddToPayload(kSessionTime, [this] { return GetSessionDuration(); });
-  analyticsService.AddToPayload(kTotalDuration, [this] { return GetTotalDuration(); });
+  analyticsService.AddToPayload(CoreKeys::kSessionIndex, [this] { return GetSessionIndex(); });
+  analyticsService.AddToPayload(CoreKeys::kSessionTime, [this] { return GetSessionDuration(); });
+  analyticsService.AddToPayload(CoreKeys::kTotalDuration, [this] { return GetTotalDuration(); });
   SessionCheck();
 }
 
 void SessionManager::SessionCheck() {
-  sessionIndex_ = corePersistence_.Get(kSessionIndex, 0);
-  sessionTime_ = corePersistence_.Get(kSessionTime, 0.0);
-  totalDuration_ = corePersistence_.Get(kTotalDuration, 0.0);
-  const TimeSpan away = DateTime::Now() - corePersistence_.Get(kSessionSave, DateTime());
+  sessionIndex_ = corePersistence_.Get(CoreKeys::kSessionIndex, 0);
+  sessionTime_ = corePersistence_.Get(CoreKeys::kSessionTime, 0.0);
+  totalDuration_ = corePersistence_.Get(CoreKeys::kTotalDuration, 0.0);
+  const TimeSpan away = DateTime::Now() - corePersistence_.Get(CoreKeys::kSessionSave, DateTime());
 
   const bool isNew = away.TotalSeconds() > SESSION_THRESHOLD_TIME;
   if (isNew) {
@@ -50,10 +42,10 @@ void SessionManager::SessionCheck() {
 }
 
 void SessionManager::SessionSave() {
-  corePersistence_.Set(kSessionIndex, sessionIndex_);
-  corePersistence_.Set(kSessionTime, sessionTime_);
-  corePersistence_.Set(kTotalDuration, totalDuration_);
-  corePersistence_.Set(kSessionSave, DateTime::Now());
+  corePersistence_.Set(CoreKeys::kSessionIndex, sessionIndex_);
+  corePersistence_.Set(CoreKeys::kSessionTime, sessionTime_);
+  corePersistence_.Set(CoreKeys::kTotalDuration, totalDuration_);
+  corePersistence_.Set(CoreKeys::kSessionSave, DateTime::Now());
 }
 
 void SessionManager::SendLoginEvent() {

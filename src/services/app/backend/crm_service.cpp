@@ -2,6 +2,7 @@
 
 #include "core/app_info.h"
 #include "core/log.h"
+#include "frame/save/core_keys.h"
 #include "frame/save/persistence.h"
 #include "frame/services/engine_host_service.h"
 #include "frame/util/dbg.h"
@@ -13,7 +14,6 @@
 namespace kivo {
 namespace {
 
-constexpr auto kStorageKey = "crm_test_persistency";
 constexpr auto kEnterEvent = "crm_test_enter";
 
 struct ListRequest {
@@ -66,7 +66,7 @@ CrmService::CrmService(ICorePersistenceService& corePersistence, IUserService& u
       httpClient_(std::make_shared<JsonSerializationOption>()) {}
 
 void CrmService::OnInit() {
-  crmTests_ = corePersistence_.Get<Tests>(kStorageKey);
+  crmTests_ = corePersistence_.Get<Tests>(CoreKeys::kCrmTests);
   if (HasCrmTest()) AddPayload();
   userDataPayload_ =
       Json::Object({{"is_new_install", userService_.IsNewInstall()}, {"app_version", Singleton<AppInfo>().version}});
@@ -139,7 +139,7 @@ void CrmService::OnSyncSuccess(const ListUsersCrmTestsRes& answer) {
       analyticsService_.TrackCustomEvent(kEnterEvent, {{"status", "hold_out"}, {"test_key", test.key}});
     }
   }
-  corePersistence_.Set(kStorageKey, crmTests_);
+  corePersistence_.Set(CoreKeys::kCrmTests, crmTests_);
 }
 
 void CrmService::Join(const CrmTest& test) {

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Starts a saved late-game farm on the game's data as a new version may have changed it:
+new_catalogue_test.py PATH-OF-KIVO-DRIVE ASSETS-FOLDER [CASE...].
+
+An offer or a daily deal that the data no longer has is one that the shop and the daily deals make anew, so it is
+dropped without a word: no note, no copy of the file and no popup, and the rest of the farm plays on as it was saved.
+What the player owns is another matter: a kind in the barn that the data no longer has is noted, the file is kept as
+it was beside it, and the player is told.
+"""
+import json
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from damaged_save_test import errors_of, records, rewrite
+from unknown_id_test import deal_ids, offer_ids, run_each
+
+# The seed draws a seed-rain deal into the daily deals; the start is on the day of the save, so that they stay.
+SEED, MADE_AT, STARTED_AT = "2", "2026-11-02T09:00:00Z", "2026-11-02T10:00:00Z"
+MAKE_SAVE = "start\nconsole player_level 30\nconsole unlock_all_birds\nplay 120\nrestart\nplay 30\n"
+MENDED = "Farm mended"
+QUIET_START = f'start\nwait 5\nexpect-no-text "{MENDED}"\n'
+TOLD_START = f'start\nexpect-popup generic_popup\nexpect-text "{MENDED}"\nwait 5\n'
+READ_WITH_A_CHANGE = "was read with a change"
+SECONDS_BEFORE_HANG = 300
+
+OFFER, DEAL, PRODUCT = "qm_shop_lucky_streak", "qm_deal_seed_rain", "qm_product_melon_smoothie"
+
+
+def entry_end(text, start):
+    """Where the JSON value that opens at `start` ends, strings and their escapes skipped."""
+    depth, inside, escaped = 0, False, False
+    for at in range(start, len(text)):
+        char = text[at]
+        if inside:
+            inside, escaped = (char != '"' or escaped), (char == "\\" and not escaped)
+        elif char == '"':
+            inside = True
+        elif char in "{[":
+            depth += 1
+        elif char in "}]":
+            depth -= 1
+            if depth == 0:
+                return at + 1
+    raise AssertionError("the entry does not end")
+
+
+def without_entry(file, id_):
+    """Takes the entry out of the data file, and its id out of every list that names it, as a new version would."""
+    def change(assets):
+        path = assets / "Data" / file
+        text = path.read_text()
+        opening = f'"{id_}": {{'
+        start = text.index(opening)
+        end = entry_end(text, start + len(opening) - 1)
+        if text[end:].lstrip().startswith(","):
+            end = text.index(",", end) + 1
+        else:  # the last entry: the comma before it goes
+            start = text.rindex(",", 0, start)
+        path.write_text(text[:start] + text[end:])
+        for data in (assets / "Data").glob("*.json"):
+            named = data.read_text()
+            data.write_text(named.replace(f', "{id_}"', "").replace(f'"{id_}", ', ""))
+        assert f'"{id_}"' not in "".join(data.read_text() for data in (assets / "Data").glob("*.json")), id_
+    return change
+
+
+def farm(saved):
+    """What a start that only waits leaves as it was: balances, birds and their levels, the level, barn, plants and
+    the player."""
+    meta, world = saved["meta_data"], saved["default_world_world_data"]
+    return {
+        "balances": {entry["UniqueId"]["id"]: entry["Currency"]["amount"] for entry in meta["currencies"]
+                     if "Currency" in entry and "CurrencyRecharge" not in entry},
+        "birds": {entry["UniqueId"]["id"]: (entry["Level"], entry["Piece"]) for entry in meta["birds"]},
+        "level": world["playerLevel"],
+        "barn": world["warehouse"],
+        "plants": world["plants"],
+        "player": json.loads(saved["core_persistence"]["user_id_key"]),
+    }
+
+
+def without(ids, gone):
+    return [id_ for id_ in ids if id_ != gone]
+
+
+# name, the change to the data, the change to the save before it, whether it is told, what the save holds after it
+CASES = [
+    ("an offer taken out of the shop", without_entry("Shop.json", OFFER), None, False,
+     lambda after, was: offer_ids(after) == without(offer_ids(was), OFFER) and deal_ids(after) == deal_ids(was)),
+    ("a deal taken out of the daily deals", without_entry("Deals.json", DEAL), None, False,
+     lambda after, was: deal_ids(after) == without(deal_ids(was), DEAL) and offer_ids(after) == offer_ids(was)),
+    ("a kind in the barn taken out of the products", without_entry("Products.json", PRODUCT),
+     lambda r: r["warehouse"].update({PRODUCT: 2}), True,
+     lambda after, was: offer_ids(after) == offer_ids(was) and deal_ids(after) == deal_ids(was)),
+]
+
+
+def check(drive, source, base, scratch, name, edit_data, edit_save, told, shop):
+    here = scratch / name.replace(" ", "_")
+    assets, folder, script = here / "assets", here / "save", here / "start.play"
+    shutil.copytree(source, assets)
+    shutil.copytree(base, folder)
+    edit_data(assets)
+    if edit_save:
+        rewrite(folder, "default_world_world_data", edit_save)
+    was = records(folder)
+    before = (folder / "gameDB").read_bytes()
+    script.write_text(TOLD_START if told else QUIET_START)
+    result = subprocess.run([drive, "--seed", SEED, "--now", STARTED_AT, "--data-dir", folder, "--assets", assets,
+                             script], capture_output=True, text=True, timeout=SECONDS_BEFORE_HANG)
+    assert result.returncode == 0 and not errors_of(result), result.stderr[-2000:]
+    kept = [file for file in folder.glob("gameDB.original-*") if file.read_bytes() == before]
+    after = records(folder)
+    if told:
+        assert READ_WITH_A_CHANGE in result.stderr, "the change is not noted"
+        assert len(kept) == 1, "the file is not kept as it was"
+        assert PRODUCT not in after["default_world_world_data"]["warehouse"], "the kind is written back"
+    else:
+        assert READ_WITH_A_CHANGE not in result.stderr, [line for line in result.stderr.splitlines()
+                                                         if READ_WITH_A_CHANGE in line]
+        assert not list(folder.glob("gameDB.original-*")), "a copy is kept"
+    assert shop(after["meta_data"], was["meta_data"]), (offer_ids(after["meta_data"]), deal_ids(after["meta_data"]))
+    expected = farm(was)
+    if edit_save:
+        expected["barn"].pop(PRODUCT)
+    found = farm(after)
+    assert found == expected, {part: (value, found[part]) for part, value in expected.items() if found[part] != value}
+
+
+def main(drive, source, *chosen):
+    with tempfile.TemporaryDirectory() as name:
+        scratch = Path(name)
+        base = scratch / "base"
+        base.mkdir()
+        (scratch / "make.play").write_text(MAKE_SAVE)
+        made = subprocess.run([drive, "--seed", SEED, "--now", MADE_AT, "--data-dir", base, scratch / "make.play"],
+                              check=True, capture_output=True, text=True)
+        assert READ_WITH_A_CHANGE not in made.stderr and not list(base.glob("gameDB.*")), \
+            "The game's own save was read otherwise than it was written"
+        saved = records(base)["meta_data"]
+        assert OFFER in offer_ids(saved) and DEAL in deal_ids(saved), (offer_ids(saved), deal_ids(saved))
+        run_each(CASES, chosen, lambda case: check(drive, Path(source), base, scratch, *case) or
+                 ("told" if case[3] else "quiet"))
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
