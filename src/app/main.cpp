@@ -23,7 +23,7 @@ namespace {
 struct Options {
   std::string dataFolder;
   std::string assets;
-  std::string size = "540x960";
+  std::string size;  // the phone's, or less to fit the desktop
   bool developerTools = false;
 };
 
@@ -50,7 +50,8 @@ int Play(const Options& chosen) {
   options.app.dataPath = chosen.dataFolder.empty() ? DefaultDataFolder() : std::filesystem::absolute(chosen.dataFolder);
   options.app.developerTools = chosen.developerTools;
   const DataFolderLock lock(options.app.dataPath);
-  Window window(options.app.productName, ParseScreenSize(chosen.size));
+  Window window(options.app.productName,
+                chosen.size.empty() ? std::nullopt : std::optional(ParseScreenSize(chosen.size)));
   options.screenSize = window.Layout().screenSize;
 
   std::optional<Engine> engine(options);
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
   CLI::App cli(info.productName + ": birds sow, you swipe, the farm grows.");
   cli.add_option("--data-dir", options.dataFolder, "Where the saved game lies (default: your XDG data folder)");
   cli.add_option("--assets", options.assets, "Another folder of game data")->check(CLI::ExistingDirectory);
-  cli.add_option("--size", options.size, "The window's first size")->type_name("WxH")->capture_default_str();
+  cli.add_option("--size", options.size, "The window's first size (default: 540x960, or less to fit the screen)")
+      ->type_name("WxH");
   cli.add_flag("--dev", options.developerTools, "Switch the developer tools on; Tab opens the console");
   cli.set_version_flag("--version", info.productName + " " + info.version);
   CLI11_PARSE(cli, argc, argv);

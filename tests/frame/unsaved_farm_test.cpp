@@ -18,6 +18,9 @@
 #include "engine/text/text.h"
 #include "frame/save/save_health.h"
 #include "frame/save/sqlite_database.h"
+#include "frame/script/function_data.h"
+#include "screens/panels/save_notice.h"
+#include "screens/popups/ui_helper.h"
 
 namespace kivo {
 namespace {
@@ -283,6 +286,106 @@ TEST(SaveNoticeTest, ALongPathLiesOnTheBannerAtEverySize) {
       std::istringstream check("expect-inside SaveNotice//Message SaveNotice//Banner");
       std::ostringstream output;
       EXPECT_NO_THROW(RunScript(game, check, output));
+    }
+  }
+}
+
+// The folder that holds the farm is what the player knows it by: it is kept whole, and only what lies above it is
+// shortened, and only where the lines would not fit.
+TEST(SaveNoticeTest, KeepsTheFarmsFolderWhole) {
+  const std::string folder = "/Kivo Farm saves from the old laptop (December 2025)";
+  const struct {
+    std::string above;
+    std::string shown;  // the path as the notice shows it, or empty where it is shown whole
+  } cases[] = {
+      {"/tmp", ""},
+      {"/tmp/kivo-1a2b3c4d", ""},  // long, but its lines fit
+      {"/tmp/kivo-test-0123456789abcdef0123456789", "/tmp/\u2026"},
+      {"/home/player/games/farms/farms/farms/farms/farms/farms", "/home/player/games/\u2026"},
+  };
+  for (const auto& [above, shown] : cases) {
+    SCOPED_TRACE(above);
+    const std::string file = above + folder + "/gameDB";
+    Driver game;
+    game.Start();
+    Singleton<SaveHealth>().SetFile(file);
+    Singleton<SaveHealth>().SetFailure(fmt::format("the file {} can't be written", file));
+    game.Frames(2);
+    EXPECT_TRUE(
+        game.ShowsText(fmt::format("the file {}{}/gameDB can't be written.", shown.empty() ? above : shown, folder)))
+        << Sight::DescribeTree("SaveNotice");
+  }
+}
+
+// The table of the path's forms, from the whole one to the shortest, with a fit of so many characters.
+TEST(SaveNoticeTest, ShortensAPathAboveItsFolderAsFarAsItMust) {
+  const std::string path = "/home/player/games/farms/old/2025/saves/gameDB";  // 46 characters
+  const struct {
+    size_t fit;
+    std::string shown;
+  } cases[] = {
+      {46, path},
+      {45, "/home/player/games/\u2026/old/2025/saves/gameDB"},
+      {40, "/home/player/games/\u2026/2025/saves/gameDB"},
+      {35, "/home/player/games/\u2026/saves/gameDB"},
+      {20, "/\u2026/saves/gameDB"},  // nothing fits: the shortest
+  };
+  for (const auto& [fit, shown] : cases) {
+    EXPECT_EQ(ShortenedPath(path, [fit](const std::string& p) { return p.size() <= fit; }), shown) << fit;
+  }
+  for (const std::string short_path : {"/gameDB", "/tmp/gameDB", "gameDB"}) {
+    EXPECT_EQ(ShortenedPath(short_path, [](const std::string&) { return false; }), short_path);
+  }
+}
+
+// Whatever popup is open, at every shape of the screen, the notice lies whole on the screen and over none of the
+// titles and close buttons shown.
+TEST(SaveNoticeTest, LiesOverNoPopupsTitleOrCloseButton) {
+  const std::string file = "/tmp/kivo-1a2b3c4d/Kivo Farm saves from the old laptop (December 2025)/gameDB";
+  const auto tap = [](std::string_view name) { return [name](Driver& game) { game.Tap(name); }; };
+  const struct {
+    std::string_view what;
+    std::function<void(Driver&)> open;
+    std::string_view close;
+  } popups[] = {
+      {"the board", [](Driver&) {}, ""},
+      {"the shop", tap("ShopButton"), "Shop/Window/Close"},
+      {"the birds", tap("BirdHouse//Open"), "Birds//Close"},
+      {"the plots", tap("Plot//Open"), "Farms//Close"},
+      {"the settings", tap("Settings"), "Settings//Close"},
+      {"a level", [](Driver& game) { game.Console("level_up 1"); }, "LevelUp//Collect"},
+      {"a reward",
+       [](Driver&) {
+         FunctionData run;
+         run.Currencies()["gold"] += 100;
+         UIHelper::ShowRewardPopup({run}, {}, "A gift");
+       },
+       "Reward/Collect"},
+  };
+  for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{409, 728}, Vec2i{315, 560}, Vec2i{720, 960}}) {
+    Driver game(DriverOptions{.size = size});
+    game.Start();
+    game.Console("player_level 12");  // for the shop and the plots
+    game.Restart();
+    Singleton<SaveHealth>().SetFile(file);
+    Singleton<SaveHealth>().SetFailure(fmt::format("the file {} can't be written", file));
+    for (const auto& [what, open, close] : popups) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", what, size.x, size.y));
+      open(game);
+      game.Wait(2);
+      EXPECT_EQ(game.TopPopup().empty(), close.empty());
+      const Object& banner = *Sight::Named("SaveNotice/Banner").at(0);
+      const Rect shown = Sight::DrawnRect(*Sight::Named("SaveNotice//Message").at(0)).Union(Sight::ShownRect(banner));
+      const Rect screen{{0, 0}, Vec2(size)};
+      EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << "off the screen";
+      for (const std::string_view heading : {"Window/Header", "Window/Close", "Reward/Title", "Reward/Collect",
+                                             "LevelUp//Header", "LevelUp//Disc", "LevelUp//Collect"}) {
+        for (const Object* seen : Sight::Named(heading)) {
+          EXPECT_FALSE(Sight::Overlap(banner, *seen)) << "over " << seen->Path();
+        }
+      }
+      if (!close.empty()) game.Tap(close);
+      game.Wait(2);
     }
   }
 }

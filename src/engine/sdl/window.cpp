@@ -23,7 +23,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr Vec2i kOwnSize{540, 960};
 constexpr Vec2i kSmallestWindow{180, 320};
+// What a title bar takes, for where the window manager does not say.
+constexpr Decorations kLikelyDecorations{.top = 40};
+// How long after the window is shown the window manager may take to say what it draws around it.
+constexpr auto kDecorationsPatience = std::chrono::seconds(2);
 constexpr int kIconPixels = 128;
 // A minimised game sleeps in SDL, but a signal that went to another thread would not wake it.
 constexpr int kSignalCheckMilliseconds = 1'000;
@@ -86,14 +91,47 @@ GraphicsDevice OpenDevice(SDL_Window* window, Engine& engine, RealTimeHost& host
   return std::move(*device);
 }
 
+// What the window manager said it draws around the window, if it has.
+std::optional<Decorations> ShownDecorations(SDL_Window* window) {
+  Decorations shown;
+  if (SDL_GetWindowBordersSize(window, &shown.top, &shown.left, &shown.bottom, &shown.right) != 0) return {};
+  return shown == Decorations{} ? std::nullopt : std::optional(shown);
+}
+
 }  // namespace
 
-Window::Window(const std::string& title, Vec2i size) {
+Window::Window(const std::string& title, std::optional<Vec2i> size) {
   StartVideo();
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  ScreenArea place{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, size.value_or(kOwnSize)};
+  // Placed as it is made: SDL moves a window that is not shown yet back to where it was made.
+  if (!size) {
+    if (const std::optional<ScreenArea> fitted = FittedPlace(kLikelyDecorations)) place = *fitted;
+    fittedTo_ = kLikelyDecorations;
+  }
+  window_ = SDL_CreateWindow(title.c_str(), place.position.x, place.position.y, place.size.x, place.size.y,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) throw Error("The window cannot be opened: {}", SDL_GetError());
   SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
+}
+
+// A laptop's screen is lower than the phone's window, which would otherwise reach beyond it, title bar and all.
+std::optional<ScreenArea> Window::FittedPlace(const Decorations& decorations) const {
+  const int display = window_ ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {};
+  return FirstPlace({{usable.x, usable.y}, {usable.w, usable.h}}, decorations, kOwnSize, kSmallestWindow);
+}
+
+void Window::RefitToShownDecorations() {
+  if (!fittedTo_) return;
+  const std::optional<Decorations> shown = ShownDecorations(window_);
+  if (shown && *shown != *fittedTo_) {
+    if (const std::optional<ScreenArea> place = FittedPlace(*shown)) {
+      SDL_SetWindowSize(window_, place->size.x, place->size.y);
+      SDL_SetWindowPosition(window_, place->position.x, place->position.y);
+    }
+  }
+  if (shown || Clock::now() > refitUntil_) fittedTo_.reset();
 }
 
 Window::~Window() {
@@ -127,6 +165,7 @@ void Window::Run(Engine& engine) {
   FramePacer pacer;
   Renderer renderer(OpenDevice(window_, engine, host, pacer));
   SDL_ShowWindow(window_);
+  refitUntil_ = Clock::now() + kDecorationsPatience;
   pacer.Hurry();
   const OutsideEndings::ShutDownOnDisplayLoss saveOnDisplayLoss(engine);
   while (!engine.IsQuitRequested()) {
@@ -134,6 +173,7 @@ void Window::Run(Engine& engine) {
     const float seconds = pacer.WaitForFrame();
     host.NoticeSleep();
     HandleEvents(engine, host);
+    RefitToShownDecorations();
     if (engine.IsPaused()) continue;
 
     const Letterbox box = Layout();

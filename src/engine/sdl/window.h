@@ -1,8 +1,11 @@
 // The portrait window that stands in for the phone, and the loop that runs an engine in it.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
+#include "engine/sdl/first_place.h"
 #include "engine/sdl/window_input.h"
 
 struct SDL_Window;
@@ -15,7 +18,8 @@ class RealTimeHost;
 
 class Window {
  public:
-  Window(const std::string& title, Vec2i size);  // throws when there is no display
+  // Without a size, the phone's at its own size, or smaller where the desktop is. Throws when there is no display.
+  Window(const std::string& title, std::optional<Vec2i> size);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
@@ -28,10 +32,15 @@ class Window {
   void Run(Engine& engine);
 
  private:
+  std::optional<ScreenArea> FittedPlace(const Decorations& decorations) const;
+  void RefitToShownDecorations();
   void HandleEvents(Engine& engine, RealTimeHost& host);
   static void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine, RealTimeHost& host);
 
   SDL_Window* window_ = nullptr;
+  // A window manager tells what it draws around the window only once the window is shown.
+  std::optional<Decorations> fittedTo_;
+  std::chrono::steady_clock::time_point refitUntil_;
 };
 
 }  // namespace kivo

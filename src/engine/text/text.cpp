@@ -98,6 +98,12 @@ CharacterPose& Text::Pose(int index) {
   return At(poses_, index, "The list of character poses");
 }
 
+int Text::LineCount(std::string_view text, float width) const {
+  std::vector<StyledCharacter> characters;
+  (richText_ ? ParseRichText : ParsePlainText)(text, fontSize_, characters);
+  return TextLayout::LineCount(characters, wrap_ && width > 0 ? width : kUnlimited, fixedPitch_);
+}
+
 float Text::PreferredWidth() const {
   return TextLayout::Measure(Characters(), kUnlimited, lineSpacing_, fixedPitch_).x;
 }

@@ -43,6 +43,8 @@ class Text final : public Graphic {
   CharacterPose& Pose(int index);
   void ResetPoses() { poses_.clear(); }
 
+  // How many lines `text` would take in this label, unshrunk, when they wrap at `width`.
+  int LineCount(std::string_view text, float width) const;
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   std::optional<Rect> LocalBounds() const override;  // with the outline

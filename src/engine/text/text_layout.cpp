@@ -167,4 +167,8 @@ Vec2 TextLayout::Measure(std::span<const StyledCharacter> characters, float widt
   return Flow(characters, {width, lineSpacing, fixedPitch}).size;
 }
 
+int TextLayout::LineCount(std::span<const StyledCharacter> characters, float width, bool fixedPitch) {
+  return Flow(characters, {.width = width, .fixedPitch = fixedPitch}).lineCount;
+}
+
 }  // namespace kivo

@@ -42,6 +42,8 @@ class TextLayout {
   void Arrange(std::span<const StyledCharacter> characters, const TextFormat& format);
   // The size the text takes unshrunk when its lines wrap at `width`.
   static Vec2 Measure(std::span<const StyledCharacter> characters, float width, float lineSpacing, bool fixedPitch);
+  // How many lines the text takes unshrunk when they wrap at `width`.
+  static int LineCount(std::span<const StyledCharacter> characters, float width, bool fixedPitch);
 
   // One for each character, blanks and line breaks included.
   const std::vector<PlacedCharacter>& Characters() const { return placed_; }

@@ -11,7 +11,7 @@ void RegisterScreensPanels(ClassRegistry& classes) {
   classes.Add<CurrencyPanelProperties, LevelBottomPanelProperties, OrderPanelItemsProperties>();
   classes.Add<OrdersPanel, UIOrderAnimation>();
   classes.Add<UICurrencyWidget, SeedButtonAlphaAnimation, BoosterCloseButton>();
-  classes.Add<SaveNoticeViewModel>();
+  classes.Add<SaveNoticeViewModel, SaveNoticePlace>();
 }
 
 }  // namespace kivo

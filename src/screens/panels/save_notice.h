@@ -2,9 +2,13 @@
 // the first save that succeeds.
 #pragma once
 
+#include <functional>
+
 #include "ui/binding/view_model.h"
 
 namespace kivo {
+
+class Text;
 
 class SaveNoticeViewModel final : public ViewModelBase {
  public:
@@ -15,7 +19,39 @@ class SaveNoticeViewModel final : public ViewModelBase {
 
  private:
   bool IsShown() const;
-  std::string Failure() const;  // why, in the player's words, with a long path shortened in its middle
+  std::string Message() const;  // the sentence, with a path shortened only where its lines would not fit
+  bool Fits(const std::string& message) const;
+
+  std::string sentence_ = "{0}";  // {0} stands for why, in the player's words
+  Ref<Text> message_;             // the label that shows it
+  int mostLines_ = 3;
 };
+
+// Puts the notice's banner in the first of its places where it lies over no open popup's title or close button, and
+// in the first where it would everywhere.
+class SaveNoticePlace final : public Component {
+ public:
+  struct Place {
+    static void Describe(Class<Place>& c);
+
+    bool atBottom = false;  // else at the top, from which it grows downwards
+    float gap = 0;          // from the edge of the screen
+  };
+
+  static void Describe(Class<SaveNoticePlace>& c);
+
+  void OnLateUpdate() override;
+
+ private:
+  bool MeetsAHeading(const Place& place, const std::vector<Rect>& headings) const;
+
+  Ref<Object> banner_;  // laid out by itself in height, and centred across
+  std::vector<Place> places_;
+  std::optional<size_t> placed_;
+};
+
+// `path` as it is where it `fits`, or else with as few of the folders above the file's own left out as make it fit,
+// from the middle first: it keeps where it starts as long as it can, and always the file's folder and name.
+std::string ShortenedPath(const std::string& path, const std::function<bool(const std::string&)>& fits);
 
 }  // namespace kivo

@@ -72,20 +72,26 @@ Vec2 TextFlyingObject::KeptOnScreen(Vec2 position) const {
 // as much as it must, so that it still begins at the tap wherever there is room.
 Vec2 TextFlyingObject::KeptBelowObstacles(Vec2 position) const {
   constexpr float kGap = 12;
-  const Canvas* const root = Canvas::RootOf(Owner());
-  if (!root) return position;
-  const Object& layer = *Owner().Parent();
   const Vec2 half = ShownSize() / 2.f;
   const float end = movementCurve_.Evaluate(movementCurve_.Duration()) * movementScale_;
   const float rise = std::max({0.f, movementCurve_.Evaluate(0) * movementScale_, end});  // a sinking one rises 0
-  for (FlyingTextObstacle* obstacle : root->Owner().FindAllInChildren<FlyingTextObstacle>()) {
-    const Rect world = obstacle->Owner().Rectangle().WorldRect();
-    const Vec2 a = layer.ToLocal(world.min), b = layer.ToLocal(world.max);
-    const Rect seen{glm::min(a, b), glm::max(a, b)};
+  for (const Rect& seen : FlyingTextObstacle::ShownIn(*Owner().Parent())) {
     const Rect path{position - half, position + Vec2(0, rise) + half};
     if (seen.max.y > position.y && path.Overlaps(seen)) position.y = seen.min.y - kGap - rise - half.y;
   }
   return position;
+}
+
+std::vector<Rect> FlyingTextObstacle::ShownIn(const Object& space) {
+  std::vector<Rect> shown;
+  const Canvas* const root = Canvas::RootOf(space);
+  if (!root) return shown;
+  for (FlyingTextObstacle* obstacle : root->Owner().FindAllInChildren<FlyingTextObstacle>()) {
+    const Rect world = obstacle->Owner().Rectangle().WorldRect();
+    const Vec2 a = space.ToLocal(world.min), b = space.ToLocal(world.max);
+    shown.push_back({glm::min(a, b), glm::max(a, b)});
+  }
+  return shown;
 }
 
 void ScoreFlyingObject::Describe(Class<ScoreFlyingObject>& c) {

@@ -27,9 +27,13 @@ class TextFlyingObject final : public FlyingObject<TextFlyingObjectData> {
   Curve alphaCurve_;
 };
 
-// Marks what a notice keeps clear of on its way up: a popup's title and its close button, which stay readable and
-// within reach while the popup is open.
-class FlyingTextObstacle final : public Component {};
+// Marks what notices keep clear of, a flying one on its way up and the save notice where it stays: a popup's title
+// and its close button, which stay readable and within reach while the popup is open.
+class FlyingTextObstacle final : public Component {
+ public:
+  // Where those shown on the canvas of `space` lie, in its own coordinates.
+  static std::vector<Rect> ShownIn(const Object& space);
+};
 
 // Marks the notice of a payment among the text templates.
 class CurrencySpendTextFlyingObject final : public Component {};
