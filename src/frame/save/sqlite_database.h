@@ -70,6 +70,8 @@ class SqliteDatabase {
   // Everything that `changes` executes reaches the file, or none of it.
   void Transaction(const std::function<void()>& changes);
 
+  const std::filesystem::path& File() const { return path_; }
+
  private:
   [[noreturn]] void Fail() const;
 
