@@ -144,8 +144,8 @@ std::set<int64_t> PagesOf(SqliteDatabase& database, const std::string& index) {
   return pages;
 }
 
-// Whether a page that nothing uses is an index's, by the type in its header: a walk of a damaged index loses the
-// pages below the one that it cannot read.
+// Whether a page is an index's by the type in its header: a walk of a damaged index stops at the page that it cannot
+// read, and loses those below it.
 class PageTypes {
  public:
   explicit PageTypes(SqliteDatabase& database)
@@ -165,7 +165,7 @@ class PageTypes {
 };
 
 // Whether the check finds nothing wrong with the table's own pages, so that a scan reads every row once: each fault
-// that it finds lies in pages of the key's index.
+// that it finds lies in pages of the key's index, or of another index.
 bool TableWhole(SqliteDatabase& database, const std::optional<std::string>& index) {
   const std::optional<std::vector<std::string>> findings = CheckFindings(database);
   if (!findings || findings->size() >= kMostFindings) return false;
@@ -174,10 +174,8 @@ bool TableWhole(SqliteDatabase& database, const std::optional<std::string>& inde
   return std::ranges::all_of(*findings, [&](const std::string& finding) {
     if (finding == "ok" || finding == "*** in database main ***") return true;
     const std::vector<int64_t> pages = PagesNamed(finding);
-    const bool unused = finding.find("never used") != std::string::npos;
-    return !pages.empty() && std::ranges::all_of(pages, [&](int64_t page) {
-      return indexPages.contains(page) || (unused && types.OfAnIndex(page));
-    });
+    return !pages.empty() &&
+           std::ranges::all_of(pages, [&](int64_t page) { return indexPages.contains(page) || types.OfAnIndex(page); });
   });
 }
 
