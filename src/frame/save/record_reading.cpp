@@ -28,7 +28,7 @@ using Row = SqliteDatabase::Row;
 // How many records a refusal names, and how many lines of SQLite's check are read before the rest is taken for faults
 // of the table too.
 constexpr size_t kRecordsNamed = 3;
-constexpr int kMostFindings = 100'000;
+constexpr size_t kMostFindings = 100'000;
 
 struct TableRow {
   int64_t rowid = 0;
@@ -75,8 +75,9 @@ bool WholeWithoutDate(const std::string& data) {
   }
 }
 
-// What a read of a row selects: its key and data, their types, its date, and the type of the table's last column,
-// whose read has SQLite check the record's header against the record's size; `apart` leaves out the last two.
+// What a read of a row selects: its key, data and date, the types of the first two, and the type of the table's last
+// column, whose read has SQLite check the record's header against the record's size; `apart` reads an empty date,
+// and not the last column.
 struct Selected {
   std::string whole;
   std::string apart;
@@ -84,21 +85,22 @@ struct Selected {
 
 Selected SelectedColumns(SqliteDatabase& database, std::string_view date) {
   const std::vector<Row> columns = database.Execute(R"(select name from pragma_table_info('DatabaseItem'))");
-  std::string apart = R"("Key", "Data", typeof("Key"), typeof("Data"))";
-  return {fmt::format("{}, {}, typeof({})", apart, date, Quoted(columns.at(columns.size() - 1).at(0))),
-          std::move(apart)};
+  const auto selected = [](std::string_view date) {
+    return fmt::format(R"("Key", "Data", {}, typeof("Key"), typeof("Data"))", date);
+  };
+  return {fmt::format("{}, typeof({})", selected(date), Quoted(columns.at(columns.size() - 1).at(0))), selected("''")};
 }
 
-// A row as `Selected::whole` reads it, from its column `from` on.
-TableRow RowOf(int64_t rowid, Row& read, size_t from = 0) {
-  return {rowid,
-          {std::move(read[from]), std::move(read[from + 1]), std::move(read[from + 4])},
-          AsWritten(read[from + 2], read[from + 3])};
+// A row as a read of `Selected` gives it.
+TableRow RowOf(int64_t rowid, Row&& read) {
+  const bool written = AsWritten(read[3], read[4]);
+  read.resize(3);
+  return {rowid, std::move(read), written};
 }
 
-// A row as `Selected::apart` reads it: its date is empty, as for a table without that column.
-TableRow RowWithoutDate(int64_t rowid, Row& read) {
-  TableRow row{rowid, {std::move(read[0]), std::move(read[1]), ""}, AsWritten(read[2], read[3])};
+// A row whose date cannot be read: its date is empty, as for a table without that column.
+TableRow RowWithoutDate(int64_t rowid, Row&& read) {
+  TableRow row = RowOf(rowid, std::move(read));
   row.whole = row.whole && WholeWithoutDate(row.record[1]);
   if (row.whole) Log::Warning("The date of the saved record '{}' cannot be read, and is left empty", row.Key());
   return row;
@@ -206,10 +208,12 @@ class RowReader {
     const std::string id = std::to_string(rowid);
     std::optional<TableRow> found;
     try {
-      if (std::vector<Row> read = whole_.Run({id}); read.size() == 1) found = RowOf(rowid, read[0]);
+      if (std::vector<Row> read = whole_.Run({id}); read.size() == 1) found = RowOf(rowid, std::move(read[0]));
     } catch (const SqliteError&) {
       try {
-        if (std::vector<Row> read = apart_.Run({id}); read.size() == 1) found = RowWithoutDate(rowid, read[0]);
+        if (std::vector<Row> read = apart_.Run({id}); read.size() == 1) {
+          found = RowWithoutDate(rowid, std::move(read[0]));
+        }
       } catch (const SqliteError&) {
         found = TableRow{rowid, {"", "", ""}, false};
       }
@@ -226,8 +230,9 @@ class RowReader {
 std::vector<TableRow> ScanWhole(SqliteDatabase& database, const Selected& selected) {
   std::vector<TableRow> rows;
   for (Row& read : database.Execute(
-           fmt::format(R"(select rowid, {} from "DatabaseItem" not indexed order by rowid)", selected.whole).c_str())) {
-    rows.push_back(RowOf(RowidOf(read[0]), read, 1));
+           fmt::format(R"(select {}, rowid from "DatabaseItem" not indexed order by rowid)", selected.whole).c_str())) {
+    const int64_t rowid = RowidOf(read.back());
+    rows.push_back(RowOf(rowid, std::move(read)));
   }
   return rows;
 }
@@ -291,9 +296,8 @@ class Agreement {
   void Lack(std::string_view what) { lacking_.emplace_back(what); }
   void LackRecord(std::string_view key) { unread_.push_back(fmt::format("'{}'", key)); }
 
-  // `once`: whether a name that two rows were taken under is lacked, which a mended name can give.
-  std::vector<Row> Records(std::string_view damage, bool once = true) && {
-    if (once) LackTwice();
+  std::vector<Row> Records(std::string_view damage) && {
+    LackTwice();
     if (!unread_.empty()) {
       lacking_.insert(lacking_.begin(), fmt::format("the record{} {}", unread_.size() == 1 ? "" : "s", AFew(unread_)));
     }
@@ -302,7 +306,7 @@ class Agreement {
       throw SavedRecordError("Part of the saved farm cannot be read: the save file is damaged where it holds {}",
                              AFew(lacking_));
     }
-    std::ranges::stable_sort(taken_, {}, [](const Taken& taken) { return taken.row->rowid; });
+    std::ranges::sort(taken_, {}, [](const Taken& taken) { return taken.row->rowid; });
     std::vector<Row> records;
     records.reserve(taken_.size());
     for (const auto& [row, key] : taken_) {
@@ -317,6 +321,7 @@ class Agreement {
     std::string_view key;  // the row's own, or the index's
   };
 
+  // A name that two rows were taken under, which a mended name can give.
   void LackTwice() {
     std::ranges::sort(taken_, {}, &Taken::key);
     for (auto same = taken_.begin();
@@ -461,9 +466,15 @@ std::vector<Row> ReadWithoutIndex(std::optional<std::vector<TableRow>>& scanned,
 // A table whose pages SQLite finds whole, read as it is: only a key or data that is not text is damage.
 std::vector<Row> AsItIs(SqliteDatabase& database, const Selected& selected, std::string_view damage) {
   std::vector<TableRow> rows = ScanWhole(database, selected);
-  Agreement agreement;
-  for (TableRow& row : rows) agreement.Take(row.Key(), row);
-  return std::move(agreement).Records(damage, false);
+  Agreement damaged;
+  std::vector<Row> records;
+  records.reserve(rows.size());
+  for (TableRow& row : rows) {
+    if (row.whole) records.push_back(std::move(row.record));
+    if (!row.whole) damaged.Take(row.Key(), row);
+  }
+  std::move(damaged).Records(damage);  // throws, naming them
+  return records;
 }
 
 }  // namespace
