@@ -357,12 +357,10 @@ class IndexedRead {
               std::function<bool()> tableWhole)
       : scanned_(scanned), index_(index), reader_(reader), tableWhole_(std::move(tableWhole)) {
     byRowid_.reserve(scanned_.size());
-    byKey_.reserve(scanned_.size());
     for (TableRow& row : scanned_) {
       if (Blank(row)) continue;
       const auto [at, first] = byRowid_.emplace(row.rowid, &row);
       if (!first && at->second->record != row.record) agreement_.Lack("two rows under one rowid");
-      if (!row.Key().empty()) byKey_.emplace(row.Key(), &row);
     }
   }
 
@@ -392,11 +390,24 @@ class IndexedRead {
     return found != index_.end() && found->key == key ? &*found : nullptr;
   }
 
+  // The scanned row of this name. The rows are indexed by their names when first asked, which only reads that differ
+  // do.
+  TableRow* Named(std::string_view key) {
+    if (byKey_.empty()) {
+      byKey_.reserve(scanned_.size());
+      for (TableRow& row : scanned_) {
+        if (!row.Key().empty()) byKey_.emplace(row.Key(), &row);
+      }
+    }
+    const auto found = byKey_.find(key);
+    return found == byKey_.end() ? nullptr : found->second;
+  }
+
   // Whether the scan and the index give this name to the same row.
-  bool Agreed(std::string_view key) const {
+  bool Agreed(std::string_view key) {
     const IndexEntry* entry = Indexed(key);
-    const auto row = byKey_.find(key);
-    return entry && row != byKey_.end() && row->second->rowid == entry->rowid;
+    const TableRow* row = entry ? Named(key) : nullptr;
+    return row && row->rowid == entry->rowid;
   }
 
   // Whether a row that the scan found by its name is one that the index gives another name. The index's rowids are
@@ -410,9 +421,9 @@ class IndexedRead {
 
   void TakeIndexed(const IndexEntry& entry) {
     TableRow* row = FromTable(entry.rowid);
-    if (const auto named = byKey_.find(entry.key);
-        !row && named != byKey_.end() && tableWhole_() && !IndexNamesOtherwise(named->second->rowid)) {
-      row = named->second;
+    if (TableRow* named = row ? nullptr : Named(entry.key);
+        named && tableWhole_() && !IndexNamesOtherwise(named->rowid)) {
+      row = named;
     }
     if (!row) return agreement_.LackRecord(entry.key);
     if (!row->whole) return agreement_.Take(entry.key, *row);
@@ -463,26 +474,25 @@ std::vector<Row> ReadWithoutIndex(std::optional<std::vector<TableRow>>& scanned,
   return std::move(agreement).Records(damage);
 }
 
-// A table whose pages SQLite finds whole, read as it is: only a key or data that is not text is damage.
-std::vector<Row> AsItIs(SqliteDatabase& database, const Selected& selected, std::string_view damage) {
-  std::vector<TableRow> rows = ScanWhole(database, selected);
+// A table whose pages SQLite finds whole, read as it is: only a key or data that is not text is damage, which a
+// look through the table for it alone finds at little cost.
+std::vector<Row> AsItIs(SqliteDatabase& database, std::string_view date, std::string_view damage) {
   Agreement damaged;
-  std::vector<Row> records;
-  records.reserve(rows.size());
-  for (TableRow& row : rows) {
-    if (row.whole) records.push_back(std::move(row.record));
-    if (!row.whole) damaged.Take(row.Key(), row);
+  for (const Row& row : database.Execute(R"(select "Key" from "DatabaseItem" not indexed
+                                            where typeof("Key") <> 'text' or typeof("Data") not in ('text', 'null'))")) {
+    damaged.LackRecord(row[0]);
   }
   std::move(damaged).Records(damage);  // throws, naming them
-  return records;
+  return database.Execute(
+      fmt::format(R"(select "Key", "Data", {} from "DatabaseItem" not indexed order by rowid)", date).c_str());
 }
 
 }  // namespace
 
 std::vector<Row> ReadRecords(SqliteDatabase& database, std::string_view date, std::string_view damage,
                              bool pagesDamaged) {
+  if (!pagesDamaged) return AsItIs(database, date, damage);
   const Selected selected = SelectedColumns(database, date);
-  if (!pagesDamaged) return AsItIs(database, selected, damage);
   RowReader reader(database, selected);
   std::optional<std::vector<TableRow>> scanned = Scan(database, selected, reader);
   const std::optional<std::string> name = KeyIndexName(database);
