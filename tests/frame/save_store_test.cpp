@@ -128,6 +128,44 @@ class SaveStoreTest : public testing::Test {
     return 0;
   }
 
+  // Rows under names that the game does not write, such as a later version's: later_record_000 and on.
+  void AddLaterRecords(int count) const {
+    SqliteDatabase database(File());
+    database.Transaction([&] {
+      for (int row = 0; row < count; ++row) {
+        database.Execute(R"(insert into "DatabaseItem" values (?, ?, null))",
+                         {fmt::format("later_record_{:03}", row), fmt::format(R"({{"n":{}}})", row)});
+      }
+    });
+  }
+
+  // Changes the file's bytes in place, as damage would, with `change`.
+  template <class Change>
+  void Damage(Change&& change) const {
+    std::string bytes = ReadFile(File()).value();
+    change(bytes);
+    WriteFile(File(), bytes);
+  }
+
+  // The page of a table or index that holds one row, or one key, fewer than it says: its last cell is left out.
+  void DropLastCellOf(const char* name) const {
+    const int64_t count = FirstByteOfPage(name) + 4;  // the low byte of the page's number of cells
+    Damage([&](std::string& bytes) { --bytes[count]; });
+  }
+
+  // A key index that SQLite cannot read, by the type in its root's header.
+  void MakeIndexUnreadable() const {
+    const int64_t type = FirstByteOfPage(kAutoIndex);
+    Damage([&](std::string& bytes) { bytes[type] ^= 1; });
+  }
+
+  // The header of the record of this key and data: its size, then the serial types of key, data and date.
+  size_t RecordHeaderOf(std::string_view key, std::string_view data) const {
+    const size_t body = ReadFile(File()).value().find(std::string(key) + std::string(data));
+    EXPECT_NE(body, std::string::npos) << key;
+    return body - 4;
+  }
+
   static std::vector<SaveHealth::Telling> Tellings() {
     std::vector<SaveHealth::Telling> tellings;
     for (const SaveHealth::Told& told : Singleton<SaveHealth>().TakeTellings()) tellings.push_back(told.telling);
@@ -446,6 +484,110 @@ TEST_F(SaveStoreTest, AFileWhoseRecordsCannotBeReadIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(ReadFile(File()), before);
     EXPECT_THAT(Others(), testing::IsEmpty());
   }
+}
+
+// Without a key index that can be read, nothing confirms what a scan of a damaged table gives: a page that lost a row
+// must not make a farm that lacks it.
+TEST_F(SaveStoreTest, ATableThatNoIndexConfirmsIsTakenOnlyWhereItsPagesAreWhole) {
+  struct Case {
+    const char* name;
+    const char* create;
+    bool indexUnreadable;
+  };
+  for (const Case& damage : {
+           Case{"a table without a key index", R"(create table "DatabaseItem" ("Key" varchar, "Data", "Date"))", false},
+           Case{"a key index that cannot be read", kTable, true},
+       }) {
+    SCOPED_TRACE(damage.name);
+    WriteSave(damage.create);
+    DropLastCellOf("DatabaseItem");
+    if (damage.indexUnreadable) MakeIndexUnreadable();
+    const std::string before = ReadFile(File()).value();
+    EXPECT_THAT([&] { Open(); }, ThrowsMessage<SavedRecordError>(HasSubstr("no key index that can be read")));
+    EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_THAT(Others(), testing::IsEmpty());
+  }
+
+  // The same index beside a whole table, with rows under names that the game does not write, such as a later
+  // version's: the scan's rows are all there, and are taken as they are.
+  WriteSave(kTable);
+  AddLaterRecords(200);
+  ASSERT_NE(SqliteDatabase(File()).Execute(R"(select count(*) from dbstat where name = ?)", {kAutoIndex})[0][0], "1")
+      << "an index of one page, which loses none below its root";
+  MakeIndexUnreadable();
+  DatabaseService store = Open();
+  EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired());
+  EXPECT_EQ(store.Get<Json>("later_record_000"), Json::Parse(R"({"n":0})"));
+  EXPECT_EQ(store.Get<Json>("later_record_199"), Json::Parse(R"({"n":199})"));
+  EXPECT_EQ(store.Get<Json>("meta_data"), Json::Parse(R"({"a":1})"));
+}
+
+// A refusal of a large save names a few of its records, and fits its popup.
+TEST_F(SaveStoreTest, ARefusalNamesAFewRecordsAndCountsTheRest) {
+  WriteSave(kTable);
+  AddLaterRecords(200);
+  DamagePageOf("DatabaseItem");
+  try {
+    Open();
+    ADD_FAILURE() << "a start on a table that cannot be read";
+  } catch (const SavedRecordError& refused) {
+    EXPECT_THAT(refused.what(), HasSubstr("the records 'core_persistence', 'later_record_000', 'later_record_001' and "
+                                          "200 more"));
+    EXPECT_LT(std::string_view(refused.what()).size(), 200u);
+  }
+}
+
+// The game writes its keys and data as text. A flipped bit of a record's header can make SQLite read its data as a
+// number, or cut it short, which no read can mend: such a record is never written back as the farm's.
+TEST_F(SaveStoreTest, AKeyOrDataThatIsNotTheGamesTextIsDamage) {
+  // A number where the column takes text: SQLite's check finds it, and both reads give it alike.
+  WriteSave(R"(create table "DatabaseItem" ("Key" varchar primary key not null, "Data", "Date" datetime))");
+  {
+    SqliteDatabase database(File());
+    database.Execute(R"(update "DatabaseItem" set "Data" = 135387761176164 where "Key" = 'meta_data')");
+    database.Execute("pragma writable_schema = on");
+    database.Execute("update sqlite_master set sql = ? where name = 'DatabaseItem'", {kTable});
+  }
+  const auto refused = [&](const char* named) {
+    const std::string before = ReadFile(File()).value();
+    EXPECT_THAT([&] { Open(); }, ThrowsMessage<SavedRecordError>(HasSubstr(named)));
+    EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_THAT(Others(), testing::IsEmpty());
+  };
+  ASSERT_THAT(Check("pragma integrity_check"), HasSubstr("NUMERIC value"));
+  refused("the record 'meta_data'");
+
+  // A blob as a key, in a table that lacks the date and is read as it is.
+  WriteSave(R"(create table "DatabaseItem" ("Key" varchar primary key, "Data"))");
+  SqliteDatabase(File()).Execute(R"(update "DatabaseItem" set "Key" = cast("Key" as blob) where "Key" = 'tutorial')");
+  refused("the record 'tutorial'");
+
+  // A data whose size in its header lost a byte: it reads cut short, and its row's date, the last, fails.
+  WriteSave(kTable);
+  const size_t header = RecordHeaderOf("meta_data", R"({"a":1})");
+  Damage([&](std::string& bytes) { bytes[header + 2] ^= 2; });
+  refused("the record 'meta_data'");
+}
+
+// Where only a record's date cannot be read, its key and data are whole: the date is left empty, as for a table
+// without it, and the farm plays on from the repaired file.
+TEST_F(SaveStoreTest, ARecordWhoseDateCannotBeReadIsReadWithoutIt) {
+  WriteSave(kTable);
+  const size_t header = RecordHeaderOf("meta_data", R"({"a":1})");
+  Damage([&](std::string& bytes) { bytes[header + 3] ^= 1; });  // a null date that takes a byte the record lacks
+  ASSERT_NE(Check("pragma integrity_check"), "ok");
+  const std::string damagedBytes = ReadFile(File()).value();
+
+  DatabaseService store = Open();
+  EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired());
+  EXPECT_EQ(store.Get<Json>("meta_data"), Json::Parse(R"({"a":1})"));
+  EXPECT_EQ(store.Get<Json>("tutorial"), Json::Parse(R"({"a":1})"));
+  store.Set("tutorial", 2, true);
+  EXPECT_EQ(Check("pragma integrity_check"), "ok");
+  EXPECT_EQ(Open().Get<Json>("meta_data"), Json::Parse(R"({"a":1})"));
+  const std::vector<std::string> others = Others();
+  ASSERT_THAT(others, ElementsAre(MatchesRegex(kKeptName)));
+  EXPECT_EQ(ReadFile(folder_.Path() / others[0]), damagedBytes);
 }
 
 // A named pipe would hold SQLite for ever.

@@ -162,10 +162,7 @@ void ReadPastHeader(const fs::path& file, SqliteDatabase& database, std::string&
 std::vector<Row> ReadDamaged(SqliteDatabase& database, std::string_view damage, bool pagesDamaged) {
   const std::vector<Row> columns = database.Execute(R"(pragma table_info("DatabaseItem"))");
   if (!FindColumn(columns, "Key") || !FindColumn(columns, "Data")) throw Error("its table has no keys or no data");
-  const char* date = FindColumn(columns, "Date") ? R"("Date")" : "null";
-  if (pagesDamaged) return ReadRecords(database, date, damage);
-  return database.Execute(
-      fmt::format(R"(select "Key", "Data", {} from "DatabaseItem" not indexed order by rowid)", date).c_str());
+  return ReadRecords(database, FindColumn(columns, "Date") ? R"("Date")" : "null", damage, pagesDamaged);
 }
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) { return file.string() + std::string(suffix); }

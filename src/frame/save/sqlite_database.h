@@ -76,6 +76,8 @@ class SqliteDatabase {
   // may say that this version of SQLite must only read it.
   bool ReadOnly() const;
 
+  const std::filesystem::path& File() const { return path_; }
+
  private:
   SqliteDatabase();
   [[noreturn]] void Fail() const;
