@@ -317,6 +317,23 @@ TEST(SaveNoticeTest, KeepsTheFarmsFolderWhole) {
   }
 }
 
+// A folder's name is the player's own, and is shown as it stands: angle brackets in it are no markup that would
+// enlarge the message or swallow part of the path.
+TEST(SaveNoticeTest, ShowsAFoldersNameAsItStands) {
+  const auto messageHeight = [](const std::string& folder) {
+    const std::string file = "/tmp/" + folder + "/gameDB";
+    Driver game;
+    game.Start();
+    Singleton<SaveHealth>().SetFile(file);
+    Singleton<SaveHealth>().SetFailure(fmt::format("the file {} can't be written", file));
+    game.Frames(2);
+    EXPECT_TRUE(game.ShowsText(fmt::format("the file {} can't be written.", file)));
+    const Rect drawn = Sight::DrawnRect(*Sight::Named("SaveNotice//Message").at(0));
+    return drawn.Size().y;
+  };
+  EXPECT_FLOAT_EQ(messageHeight("<size=300%>Farm <b>saves"), messageHeight("xxxxxxxxxxxFarm xxxsaves"));
+}
+
 // The table of the path's forms, from the whole one to the shortest, with a fit of so many characters.
 TEST(SaveNoticeTest, ShortensAPathAboveItsFolderAsFarAsItMust) {
   const std::string path = "/home/player/games/farms/old/2025/saves/gameDB";  // 46 characters
