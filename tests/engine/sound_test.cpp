@@ -102,7 +102,10 @@ class MixerTest : public EngineTest {
     Singleton<Speakers>().Output().Start(*clip, pitch, false, {.volume = volume});
     clip.reset();
     meanwhile();
+    // A driver that stops writing ends the test in a failure, not in a wait as long as ctest's.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (const auto end = file_size(file) + enough; file_size(file) < end;) {
+      if (std::chrono::steady_clock::now() > deadline) throw Error("SDL's disk audio driver stopped writing");
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     Singleton<Speakers>().Connect(std::make_unique<AudioOutput>());

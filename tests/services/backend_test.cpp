@@ -205,7 +205,11 @@ TEST(HttpTransfer, CanBeAbandonedWithoutWaitingForTheServer) {
       HttpClient::AddHeaders({.method = HttpRequest::Method::Post, .url = backend.Address() + "/abtests/user"},
                              KivoBackendAuthService::GetAuthHeaders(Backend::kKey));
   std::optional<HttpTransfer> transfer(request);
-  while (backend.LastRequest().path.empty()) std::this_thread::sleep_for(1ms);
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (backend.LastRequest().path.empty()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the request never reached the server";
+    std::this_thread::sleep_for(1ms);
+  }
   EXPECT_FALSE(transfer->IsDone());
   transfer.reset();  // It has no time-out, so waiting here would hang the test.
 }
