@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "core/date_time.h"
 #include "core/file_descriptor.h"
@@ -115,35 +116,54 @@ void PutBigEndian(std::string& bytes, size_t at, size_t length, uint32_t value) 
 bool IsPageSize(uint32_t size) { return size >= kSmallestPage && size <= kLargestPage && (size & (size - 1)) == 0; }
 
 // The one that the header gives when SQLite takes it, else each that the file's length allows.
-std::vector<uint32_t> PageSizes(const std::string& bytes) {
-  const uint32_t stored = BigEndian(bytes, 16, 2);
+std::vector<uint32_t> PageSizes(const std::string& header, uintmax_t fileSize) {
+  const uint32_t stored = BigEndian(header, 16, 2);
   if (IsPageSize(stored == 1 ? kLargestPage : stored)) return {stored == 1 ? kLargestPage : stored};
   std::vector<uint32_t> sizes;
   for (uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
-    if (bytes.size() % size == 0) sizes.push_back(size);
+    if (fileSize % size == 0) sizes.push_back(size);
   }
   return sizes;
 }
 
 // Read and written with a journal, as the game writes its files, with no reserved space and its texts in UTF-8.
-std::string WithGamesHeader(std::string bytes, uint32_t pageSize) {
-  bytes.replace(0, kMagic.size(), kMagic);
-  PutBigEndian(bytes, 16, 2, pageSize == kLargestPage ? 1 : pageSize);
-  bytes.replace(18, 6, "\x01\x01\x00\x40\x20\x20", 6);
-  PutBigEndian(bytes, 28, 4, static_cast<uint32_t>(bytes.size() / pageSize));
-  if (BigEndian(bytes, 44, 4) > kNewestSchemaFormat) PutBigEndian(bytes, 44, 4, kNewestSchemaFormat);
-  PutBigEndian(bytes, 56, 4, 1);
-  return bytes;
+std::string GamesHeader(std::string header, uint32_t pageSize, uintmax_t fileSize) {
+  header.replace(0, kMagic.size(), kMagic);
+  PutBigEndian(header, 16, 2, pageSize == kLargestPage ? 1 : pageSize);
+  header.replace(18, 6, "\x01\x01\x00\x40\x20\x20", 6);
+  PutBigEndian(header, 28, 4, static_cast<uint32_t>(fileSize / pageSize));
+  if (BigEndian(header, 44, 4) > kNewestSchemaFormat) PutBigEndian(header, 44, 4, kNewestSchemaFormat);
+  PutBigEndian(header, 56, 4, 1);
+  return header;
+}
+
+// The file's header, and its size; nothing when it is shorter than a header.
+std::optional<std::pair<std::string, uintmax_t>> HeaderOf(const fs::path& file) {
+  const FileDescriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  std::string header(kHeaderSize, '\0');
+  if (!opened || fstat(opened.Get(), &status) != 0 ||
+      pread(opened.Get(), header.data(), kHeaderSize, 0) != static_cast<ssize_t>(kHeaderSize)) {
+    return std::nullopt;
+  }
+  return std::pair(std::move(header), static_cast<uintmax_t>(status.st_size));
 }
 
 // For a file that cannot be read, or reads damaged, as it stands. Where its header alone is at fault, `database`
-// becomes the copy that reads whole, and `damage` says so.
+// becomes the copy that reads whole, and `damage` says so. The whole file is read only where its header is not the
+// game's already.
 void ReadPastHeader(const fs::path& file, SqliteDatabase& database, std::string& damage, Found& found) {
-  const std::optional<std::string> bytes = ReadFile(file);
-  if (!bytes || bytes->size() < kHeaderSize) return;
-  for (const uint32_t pageSize : PageSizes(*bytes)) {
-    const std::string image = WithGamesHeader(*bytes, pageSize);
-    if (image.compare(0, kHeaderSize, *bytes, 0, kHeaderSize) == 0) return;  // the fault lies elsewhere
+  const auto header = HeaderOf(file);
+  if (!header) return;
+  const auto& [stored, fileSize] = *header;
+  std::optional<std::string> bytes;
+  for (const uint32_t pageSize : PageSizes(stored, fileSize)) {
+    const std::string games = GamesHeader(stored, pageSize, fileSize);
+    if (games == stored) return;  // the fault lies elsewhere
+    if (!bytes && !(bytes = ReadFile(file))) return;
+    if (bytes->size() != fileSize) return;  // changed meanwhile
+    std::string image = *bytes;
+    image.replace(0, kHeaderSize, games);
     try {
       SqliteDatabase mended = SqliteDatabase::InMemory(file, image);
       Found whole;
