@@ -2,7 +2,9 @@
 
 #include <sys/auxv.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "core/error.h"
@@ -62,15 +64,31 @@ Roots FindRoots() {
   return {installed, installed / "Built", " Install the game again."};
 }
 
-void RequireFiles(const fs::path& folder, std::span<const char* const> names, std::string_view remedy) {
+// The first of `names` that the folder lacks, or "" when the folder itself is not there.
+std::optional<std::string> FirstMissing(const fs::path& folder, std::span<const char* const> names) {
   std::error_code ignored;
-  if (!fs::is_directory(folder, ignored))
+  if (!fs::is_directory(folder, ignored)) return "";
+  const auto missing =
+      std::ranges::find_if(names, [&](const char* name) { return !fs::exists(folder / name, ignored); });
+  return missing == names.end() ? std::nullopt : std::optional<std::string>(*missing);
+}
+
+void RequireFiles(const fs::path& folder, std::span<const char* const> names, std::string_view remedy) {
+  const std::optional<std::string> missing = FirstMissing(folder, names);
+  if (missing && missing->empty())
     throw Error("The game's files are missing: there is no folder {}.{}", folder.string(), remedy);
-  for (const char* name : names) {
-    if (!fs::exists(folder / name, ignored)) {
-      throw Error("The game's files are incomplete: {} holds no {}.{}", folder.string(), name, remedy);
-    }
+  if (missing) throw Error("The game's files are incomplete: {} holds no {}.{}", folder.string(), *missing, remedy);
+}
+
+// Taken whole, so that every message names the folder as the player can find it, whatever the working folder.
+fs::path ChosenFolder(const fs::path& chosen) {
+  fs::path folder = fs::absolute(chosen).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  if (const std::optional<std::string> missing = FirstMissing(folder, kAuthoredFiles)) {
+    throw Error("The folder {} holds no game data: {}. Give --assets a copy of the game's assets folder.",
+                folder.string(), missing->empty() ? "there is no such folder" : "it has no " + *missing);
   }
+  return folder;
 }
 
 }  // namespace
@@ -78,8 +96,9 @@ void RequireFiles(const fs::path& folder, std::span<const char* const> names, st
 std::vector<fs::path> AssetRoots(const fs::path& chosen) {
   const Roots roots = FindRoots();
   if (chosen.empty()) RequireFiles(roots.authored, kAuthoredFiles, roots.remedy);
+  const fs::path authored = chosen.empty() ? roots.authored : ChosenFolder(chosen);
   RequireFiles(roots.built, kBuiltFiles, roots.remedy);
-  return {chosen.empty() ? roots.authored : chosen, roots.built};
+  return {authored, roots.built};
 }
 
 }  // namespace kivo

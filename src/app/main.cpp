@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
   kivo::Options options;
   CLI::App cli(info.productName + ": birds sow, you swipe, the farm grows.");
   cli.add_option("--data-dir", options.dataFolder, "Where the saved game lies (default: your XDG data folder)");
-  cli.add_option("--assets", options.assets, "Another folder of game data")->check(CLI::ExistingDirectory);
+  // Checked at the start, where the refusal also reaches a player who has no terminal.
+  cli.add_option("--assets", options.assets, "Another folder of game data");
   cli.add_option("--size", options.size, "The window's first size (default: 540x960, or less to fit the screen)")
       ->type_name("WxH");
   cli.add_flag("--dev", options.developerTools, "Switch the developer tools on; Tab opens the console");

@@ -39,11 +39,13 @@ TEST_F(ConfigTest, FilesAddToEachOtherInOrderAndTheFirstValueWins) {
   EXPECT_THAT(TakeErrors(), ElementsAre("Info component is already added to pear data!"));
 }
 
-TEST_F(ConfigTest, AnEmptyFileIsRefusedButAnEmptyObjectIsNot) {
+TEST_F(ConfigTest, AnEmptyFileIsRefusedByItsPathButAnEmptyObjectIsNot) {
   WriteAsset("Custom/Index.json", R"(["A"])");
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "The data file 'Custom/A' is empty"},
-      {"\n", "Custom/A: parse error"},
+  const std::string empty = fmt::format("The file '{}' is empty", (folder.Path() / "assets/Custom/A.json").string());
+  const std::pair<const char*, std::string> cases[] = {
+      {"", empty},
+      {" \r\n\t\n", empty},
+      {"// none\n", "Custom/A: parse error"},
       {"{}", "done"},
   };
   for (const auto& [text, outcome] : cases) {

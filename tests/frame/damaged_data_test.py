@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Starts the game on edited copies of its data: damaged_data_test.py PATH-OF-KIVO-DRIVE ASSETS-FOLDER [CASE...].
+"""Starts the game on edited copies of its data, and on folders that hold none:
+damaged_data_test.py PATH-OF-KIVO-DRIVE PATH-OF-KIVO-FARM ASSETS-FOLDER [CASE...].
 
 A player may point --assets at an edited copy. A mistake in it must stop the start with one clear error that names
-the file, the entry and what is wrong, as a damaged save does, and never show up later in play.
+the file by its path, the entry and what is wrong, as a damaged save does, and never show up later in play. A folder
+that is not the game's data is refused before the window, naming the folder.
 """
+import functools
+import os
 import shutil
 import subprocess
 import sys
@@ -24,17 +28,30 @@ def replace(file, old, new):
 
 
 def write(file, text):
-    return lambda assets: (assets / "Data" / file).write_text(text)
+    return lambda assets: (assets / file).write_text(text)
 
 
-# name, damage, what the one error must say (None: the game plays)
+# name, damage, what the one error must say, with {assets} for the copy's folder (None: the game plays)
 CASES = [
     ("a plant removed", replace("Plants.json", '"zu_wheat": {', '"zu_retired": {'),
      "Data/Products: qm_product_bread: ProductConfig: ingredients: 'zu_wheat' is not an entry of the data files"),
     ("a chest renamed", replace("Chests.json", '"shop_box_2": {', '"shop_box_two": {'),
      "Data/Shop: qm_shop_chest_2: ShopProductConfig: content: #AddBox: box: 'shop_box_2' is not an entry"),
-    ("an empty file", write("Worlds.json", ""), "The data file 'Data/Worlds' is empty"),
-    ("a file without entries", write("Notifications.json", "{}"), None),
+    ("an empty data file", write("Data/Worlds.json", ""), "The file '{assets}/Data/Worlds.json' is empty"),
+    ("an empty settings file", write("KivoAnalyticsSettings.json", "\n"),
+     "The file '{assets}/KivoAnalyticsSettings.json' is empty"),
+    ("a file without entries", write("Data/Notifications.json", "{}"), None),
+]
+
+NO_DATA = "The folder {} holds no game data: {}. Give --assets a copy of the game's assets folder."
+
+# name, the folder given to --assets and the working folder of the start, given the scratch and the assets folders,
+# and what the refusal must say of the folder
+FOLDERS = [
+    ("an empty folder", lambda scratch, source: (scratch / "empty", scratch), "it has no Scenes/Entry.json"),
+    ("a missing folder", lambda scratch, source: (scratch / "none", scratch), "there is no such folder"),
+    # By a relative path, which the message gives whole.
+    ("the source tree", lambda scratch, source: (Path("."), source.parent), "it has no Scenes/Entry.json"),
 ]
 
 
@@ -60,18 +77,39 @@ def check(drive, source, damage, message):
         if message is None:
             assert result.returncode == 0 and not errors, result.stderr[-2000:]
             return
+        message = message.format(assets=assets)
         assert result.returncode == 1, f"it ended with {result.returncode}: {result.stderr[-2000:]}"
         assert len(errors) == 1 and "could not start" in errors[0] and message in errors[0], errors
 
 
-def main(drive, source, *chosen):
+def check_folder(farm, source, folder_of, reason):
+    """The game itself, with no display: the refusal goes to standard error, where a message box would show it."""
+    with tempfile.TemporaryDirectory() as name:
+        scratch = Path(name)
+        (scratch / "empty").mkdir()
+        folder, working = folder_of(scratch, source)
+        environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        environment.update(SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", HOME=str(scratch))
+        result = subprocess.run([farm, "--data-dir", scratch / "data", "--assets", folder], cwd=working,
+                                env=environment, capture_output=True, text=True, timeout=SECONDS_BEFORE_HANG)
+        expected = NO_DATA.format(os.path.normpath(working / folder), reason)
+        assert result.returncode == 1, f"it ended with {result.returncode}: {result.stderr[-2000:]}"
+        assert errors_of(result) == [f"error: {expected}"], result.stderr[-2000:]
+
+
+def main(drive, farm, source, *chosen):
+    source, farm = Path(source).resolve(), Path(farm).resolve()  # the folder cases start elsewhere
+    runs = [(name, functools.partial(check, drive, source, damage, message), "plays" if message is None else "refuses")
+            for name, damage, message in CASES]
+    runs += [(name, functools.partial(check_folder, farm, source, folder_of, reason), "refuses")
+             for name, folder_of, reason in FOLDERS]
     failures = []
-    for name, damage, message in CASES:
+    for name, run, outcome in runs:
         if chosen and name not in chosen:
             continue
         try:
-            check(drive, Path(source), damage, message)
-            print(f"{name}: {'plays' if message is None else 'refuses'}")
+            run()
+            print(f"{name}: {outcome}")
         except Exception as error:
             failures.append(name)
             print(f"{name}: FAILED, {type(error).__name__}: {error}")

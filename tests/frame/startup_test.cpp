@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                            "'default_world_board_data'"},
                     Damage{Damage::Asset, "Scenes/UI.json", R"({"Nonsense": {}})", "Scenes/UI"},
                     Damage{Damage::Asset, "Data/All.json", "{", "Data/All"},
-                    Damage{Damage::Asset, "Data/All.json", "", "The data file 'Data/All' is empty"},
+                    // Named by their paths, which hold the folder of the assets.
+                    Damage{Damage::Asset, "Data/All.json", "", "/assets/Data/All.json' is empty"},
+                    Damage{Damage::Asset, "KivoAnalyticsSettings.json", "\n",
+                           "/assets/KivoAnalyticsSettings.json' is empty"},
+                    Damage{Damage::Asset, "Scenes/UI.json", "", "/assets/Scenes/UI.json' is empty"},
                     Damage{Damage::Asset, "Data/All.json", R"({"xp": {"CurrencyConfig": {"themeColorId": "qm_xp"}}})",
                            "Data/All: xp: CurrencyConfig: themeColorId: 'qm_xp'"}));
 

@@ -27,7 +27,10 @@ std::optional<fs::path> Locate(std::string_view path, std::string_view extension
 
 std::optional<std::string> FindText(std::string_view path, std::string_view extension) {
   const std::optional<fs::path> file = Locate(path, extension);
-  return file ? ReadFile(*file) : std::nullopt;
+  std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
+  if (text && text->find_first_not_of(" \t\r\n") == std::string::npos)
+    throw Error("The file '{}' is empty", file->string());
+  return text;
 }
 
 Json LoadJson(std::string_view path) {

@@ -53,8 +53,6 @@ Loaded LoadJsonData(std::string_view text) {
 Loaded LoadJsonFile(std::string_view path) {
   const std::optional<std::string> text = Resources::FindText(path);
   if (!text) throw Error("The data file '{}' was not found", path);
-  // It would read as a file without entries, and what it lost would be missed only in play.
-  if (text->empty()) throw Error("The data file '{}' is empty", path);
   return Within(path, [&] { return LoadJsonData(*text); });
 }
 
