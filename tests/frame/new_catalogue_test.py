@@ -2,10 +2,11 @@
 """Starts a saved late-game farm on the game's data as a new version may have changed it:
 new_catalogue_test.py PATH-OF-KIVO-DRIVE ASSETS-FOLDER [CASE...].
 
-An offer or a daily deal that the data no longer has is one that the shop and the daily deals make anew, so it is
-dropped without a word: no note, no copy of the file and no popup, and the rest of the farm plays on as it was saved.
-What the player owns is another matter: a kind in the barn that the data no longer has is noted, the file is kept as
-it was beside it, and the player is told.
+What the game makes anew from the data, an offer, a daily deal, and an event or a producer of which the player holds
+nothing, is dropped without a word once the data no longer has it: no note, no copy of the file and no popup, and the
+rest of the farm plays on as it was saved. What the player holds is another matter: a kind in the barn, a producer
+built or an event's gifts still to open that the data no longer has are noted, the file is kept as it was beside it,
+and the player is told.
 """
 import json
 import shutil
@@ -14,7 +15,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from damaged_save_test import errors_of, records, rewrite
+from damaged_save_test import errors_of, meta, of, records, world
 from unknown_id_test import deal_ids, offer_ids, run_each
 
 # The seed draws a seed-rain deal into the daily deals; the start is on the day of the save, so that they stay.
@@ -27,6 +28,8 @@ READ_WITH_A_CHANGE = "was read with a change"
 SECONDS_BEFORE_HANG = 300
 
 OFFER, DEAL, PRODUCT = "qm_shop_lucky_streak", "qm_deal_seed_rain", "qm_product_melon_smoothie"
+EVENT, PRODUCER = "qm_event_yearly_xmas", "qm_juice_bar"
+STARTED, ENDED, DISABLED = 1, 2, 3
 
 
 def entry_end(text, start):
@@ -67,45 +70,62 @@ def without_entry(file, id_):
     return change
 
 
-def farm(saved):
-    """What a start that only waits leaves as it was: balances, birds and their levels, the level, barn, plants and
-    the player."""
-    meta, world = saved["meta_data"], saved["default_world_world_data"]
-    return {
-        "balances": {entry["UniqueId"]["id"]: entry["Currency"]["amount"] for entry in meta["currencies"]
+def farm(saved, gone):
+    """What a start that only waits leaves as it was, but for the entry `gone`: balances, birds and their levels, the
+    level, barn, plants, the player, and the ids of what the meta record lists."""
+    meta_data, world_data = saved["meta_data"], saved["default_world_world_data"]
+    ids = {field: [entry["UniqueId"]["id"] for entry in meta_data[field]]
+           for field in ("currencies", "birds", "buildings", "producers", "inGameEvents")}
+    ids.update(shopProducts=offer_ids(meta_data), dailyShop=deal_ids(meta_data))
+    found = {
+        "balances": {entry["UniqueId"]["id"]: entry["Currency"]["amount"] for entry in meta_data["currencies"]
                      if "Currency" in entry and "CurrencyRecharge" not in entry},
-        "birds": {entry["UniqueId"]["id"]: (entry["Level"], entry["Piece"]) for entry in meta["birds"]},
-        "level": world["playerLevel"],
-        "barn": world["warehouse"],
-        "plants": world["plants"],
+        "birds": {entry["UniqueId"]["id"]: (entry["Level"], entry["Piece"]) for entry in meta_data["birds"]},
+        "level": world_data["playerLevel"],
+        "barn": dict(world_data["warehouse"]),
+        "plants": world_data["plants"],
         "player": json.loads(saved["core_persistence"]["user_id_key"]),
-    }
+    } | {f"listed {field}": [id_ for id_ in listed if id_ != gone] for field, listed in ids.items()}
+    for part in ("balances", "birds", "barn"):
+        found[part].pop(gone, None)
+    return found
 
 
-def without(ids, gone):
-    return [id_ for id_ in ids if id_ != gone]
+def fair(status, level):
+    """The winter fair as a farm that played it to `level` left it, in `status`."""
+    def change(record):
+        event = of(record, "inGameEvents", EVENT)
+        event["InGameEventStatus"]["value"] = status
+        event["EventMetrics"]["data"].update(playerLevel=level, isEnteredToEvent=True, isEventEnabled=True)
+        event.pop("LevelCompletedEventTrigger", None)
+    return meta(change)
 
 
-# name, the change to the data, the change to the save before it, whether it is told, what the save holds after it
+# name, the data file and the entry taken out of it, the change to the save before it, whether it is told
 CASES = [
-    ("an offer taken out of the shop", without_entry("Shop.json", OFFER), None, False,
-     lambda after, was: offer_ids(after) == without(offer_ids(was), OFFER) and deal_ids(after) == deal_ids(was)),
-    ("a deal taken out of the daily deals", without_entry("Deals.json", DEAL), None, False,
-     lambda after, was: deal_ids(after) == without(deal_ids(was), DEAL) and offer_ids(after) == offer_ids(was)),
-    ("a kind in the barn taken out of the products", without_entry("Products.json", PRODUCT),
-     lambda r: r["warehouse"].update({PRODUCT: 2}), True,
-     lambda after, was: offer_ids(after) == offer_ids(was) and deal_ids(after) == deal_ids(was)),
+    ("an offer taken out of the shop", "Shop.json", OFFER, None, False),
+    ("a deal taken out of the daily deals", "Deals.json", DEAL, None, False),
+    ("a kind in the barn taken out of the products", "Products.json", PRODUCT,
+     world(lambda r: r["warehouse"].update({PRODUCT: 2})), True),
+    ("a fair that the farm never saw", "Events.json", EVENT, None, False),
+    ("a fair played and collected", "Events.json", EVENT, fair(DISABLED, 6), False),
+    ("a fair ended with no level finished", "Events.json", EVENT, fair(ENDED, 1), False),
+    ("a fair ended with its gifts unopened", "Events.json", EVENT, fair(ENDED, 6), True),
+    ("a fair under way with gifts earned", "Events.json", EVENT, fair(STARTED, 3), True),
+    ("a producer never built", "Producers.json", PRODUCER, None, False),
+    ("a producer built", "Producers.json", PRODUCER,
+     meta(lambda r: of(r, "producers", PRODUCER).update(Established={})), True),
 ]
 
 
-def check(drive, source, base, scratch, name, edit_data, edit_save, told, shop):
+def check(drive, source, base, scratch, name, file, gone, edit_save, told):
     here = scratch / name.replace(" ", "_")
     assets, folder, script = here / "assets", here / "save", here / "start.play"
     shutil.copytree(source, assets)
     shutil.copytree(base, folder)
-    edit_data(assets)
+    without_entry(file, gone)(assets)
     if edit_save:
-        rewrite(folder, "default_world_world_data", edit_save)
+        edit_save(folder)
     was = records(folder)
     before = (folder / "gameDB").read_bytes()
     script.write_text(TOLD_START if told else QUIET_START)
@@ -117,16 +137,12 @@ def check(drive, source, base, scratch, name, edit_data, edit_save, told, shop):
     if told:
         assert READ_WITH_A_CHANGE in result.stderr, "the change is not noted"
         assert len(kept) == 1, "the file is not kept as it was"
-        assert PRODUCT not in after["default_world_world_data"]["warehouse"], "the kind is written back"
     else:
         assert READ_WITH_A_CHANGE not in result.stderr, [line for line in result.stderr.splitlines()
                                                          if READ_WITH_A_CHANGE in line]
         assert not list(folder.glob("gameDB.original-*")), "a copy is kept"
-    assert shop(after["meta_data"], was["meta_data"]), (offer_ids(after["meta_data"]), deal_ids(after["meta_data"]))
-    expected = farm(was)
-    if edit_save:
-        expected["barn"].pop(PRODUCT)
-    found = farm(after)
+    assert f'"{gone}"' not in json.dumps(after), f"'{gone}' is written back"
+    expected, found = farm(was, gone), farm(after, gone)
     assert found == expected, {part: (value, found[part]) for part, value in expected.items() if found[part] != value}
 
 
@@ -143,7 +159,7 @@ def main(drive, source, *chosen):
         saved = records(base)["meta_data"]
         assert OFFER in offer_ids(saved) and DEAL in deal_ids(saved), (offer_ids(saved), deal_ids(saved))
         run_each(CASES, chosen, lambda case: check(drive, Path(source), base, scratch, *case) or
-                 ("told" if case[3] else "quiet"))
+                 ("told" if case[4] else "quiet"))
 
 
 if __name__ == "__main__":

@@ -273,5 +273,70 @@ TEST_F(SaveTest, ARecordEightTimesAsLargeTakesAboutEightTimesAsLongToSaveAndLoad
   EXPECT_FALSE(Singleton<SaveHealth>().Altered());
 }
 
+// An entity of the player's, as the save holds it once a new version has taken its entry out: what it holds by then,
+// and whether losing it with the entry is told.
+struct RetiredEntry {
+  const char* id;
+  const char* holds;
+  void (*play)(MetaEntity&);
+  bool told;
+  const char* savedAs = "retired";
+};
+
+void PrintTo(const RetiredEntry& entry, std::ostream* out) { *out << entry.id << " " << entry.holds; }
+
+// What the player did with it before the new version.
+void Leave(MetaEntity& /*entity*/) {}
+void HoldTwo(MetaEntity& currency) { currency.ReplaceCurrency(2); }
+void Win(MetaEntity& bird) { bird.setLocked(false); }
+void Gather(MetaEntity& bird) { bird.ReplacePiece(3); }
+void Raise(MetaEntity& entity) { entity.ReplaceLevel(2); }
+void Establish(MetaEntity& producer) { producer.setEstablished(true); }
+void Craft(MetaEntity& producer) { producer.ReplaceProduce({{"bread", 2.5f}}); }
+
+template <InGameEventStatus kStatus, int kLevel>
+void Play(MetaEntity& fair) {
+  fair.ReplaceInGameEventStatus(kStatus);
+  fair.eventMetrics().data.playerLevel = kLevel;
+  fair.eventMetrics().data.isEventEnabled = true;
+}
+
+class RetiredEntryTest : public SaveTest, public testing::WithParamInterface<RetiredEntry> {};
+
+TEST_P(RetiredEntryTest, IsDroppedAndToldOnlyWhenThePlayerHeldSomethingOfIt) {
+  const auto& [id, holds, play, told, savedAs] = GetParam();
+  MetaEntity& entity = *GetMetaEntity(id);
+  play(entity);
+  entity.ReplaceUniqueId(savedAs);
+  const MetaSaveData record = MetaSaveData::Create();
+
+  Reload(record);
+  EXPECT_EQ(Singleton<SaveHealth>().Altered(), told);
+  EXPECT_FALSE(HasMetaEntity(savedAs));
+  EXPECT_TRUE(HasMetaEntity(id));
+}
+
+const RetiredEntry kRetired[] = {
+    {"normal_key", "none", Leave, false},
+    {"normal_key", "two chests", HoldTwo, true},
+    {"robin", "nothing, locked", Leave, false},
+    {"robin", "the bird", Win, true},
+    {"robin", "pieces of it", Gather, true},
+    {"well", "its first level", Leave, false},
+    {"well", "a level raised", Raise, true},
+    {"bakery", "nothing, not built", Leave, false},
+    {"bakery", "the workshop", Establish, true},
+    {"bakery", "a craft", Craft, true},
+    {"fair", "nothing, not started", Leave, false},
+    {"fair", "gifts collected", Play<InGameEventStatus::Disabled, 6>, false},
+    {"fair", "no level finished", Play<InGameEventStatus::Ended, 1>, false},
+    {"fair", "gifts to open", Play<InGameEventStatus::Ended, 6>, true},
+    {"fair", "gifts still growing", Play<InGameEventStatus::Started, 2>, true},
+    // An id that names an entry of another kind is damage, not a new version.
+    {"robin", "nothing, but saved under another kind's id", Leave, true, "bread"},
+};
+
+INSTANTIATE_TEST_SUITE_P(NewVersions, RetiredEntryTest, testing::ValuesIn(kRetired));
+
 }  // namespace
 }  // namespace kivo

@@ -22,14 +22,21 @@ ConfigEntityRef ConfigOf(const MetaEntity& entity, const SavedKind& kind) {
   return config && config->HasComponent(kind.config) ? config : ConfigEntityRef();
 }
 
+// A new version's configuration took its entry out, and the player loses nothing with it.
+bool Retired(const MetaEntity& entity, const SavedKind& kind) {
+  return kind.held && entity.hasUniqueId() && !ConfigCtx().GetEntityWithUniqueId(entity.uniqueId().id) &&
+         !kind.held(entity);
+}
+
 }  // namespace
 
 void Complete(MetaEntity& entity, std::span<const SavedKind> kinds, std::string_view record) {
   const SavedKind* const kind = KindOf(entity, kinds);
   const ConfigEntityRef config = kind ? ConfigOf(entity, *kind) : ConfigEntityRef();
   if (!kind || (kind->config != SavedKind::kOnce && !config)) {
-    Singleton<SaveHealth>().NoteAltered(
-        record, fmt::format("{} is left out, to be made afresh if it is still configured", entity.ToString()));
+    if (!kind || !Retired(entity, *kind))
+      Singleton<SaveHealth>().NoteAltered(
+          record, fmt::format("{} is left out, to be made afresh if it is still configured", entity.ToString()));
     return entity.Destroy();
   }
   MetaContext scratch;

@@ -93,19 +93,52 @@ void MakeBooster(MetaEntity& booster, const ConfigEntity* /*config*/) {
   booster.setBooster(true);
 }
 
+// What the player holds of an entity whose entry a new version took out, and loses with it. The rest of a kind that
+// the game makes for each entry is a new player's.
+bool HoldsCurrency(const MetaEntity& currency) {
+  return (currency.hasCurrency() && currency.currency().amount > 0) || currency.hasInfiniteCurrency() ||
+         currency.hasExtraEnergyRecharge() || currency.isExtraRechargeLimit();
+}
+
+bool HoldsBird(const MetaEntity& bird) {
+  return !bird.isLocked() || bird.hasEquipped() || (bird.hasPiece() && bird.piece().value > 0) ||
+         (bird.hasLevel() && bird.level().value > 1);
+}
+
+bool HoldsBuilding(const MetaEntity& building) { return building.hasLevel() && building.level().value > 1; }
+
+bool HoldsProducer(const MetaEntity& producer) {
+  return producer.hasBuild() || producer.isEstablished() || (producer.hasLevel() && producer.level().value > 1) ||
+         (producer.hasProduce() && !producer.produce().products.empty()) ||
+         (producer.hasReadyProducts() && !producer.readyProducts().products.empty());
+}
+
+// Each level finished in an event that has started is a gift, opened when the player collects them after its end.
+// Before it starts and once they are collected, it holds none.
+bool HoldsGifts(const MetaEntity& event) {
+  if (!event.hasInGameEventStatus() || !event.hasEventMetrics()) return false;
+  const InGameEventStatus status = event.inGameEventStatus().value;
+  return (status == InGameEventStatus::Started || status == InGameEventStatus::Ended) &&
+         event.eventMetrics().data.playerLevel > 1;
+}
+
 constexpr int kOnce = SavedKind::kOnce;
-constexpr SavedKind kCurrencies[] = {{MC::Currency, CC::CurrencyConfig, MakeCurrency}};
-constexpr SavedKind kBirds[] = {{MC::Bird, CC::BirdConfig, MakeBird}};
+constexpr SavedKind kCurrencies[] = {
+    {.mark = MC::Currency, .config = CC::CurrencyConfig, .make = MakeCurrency, .held = HoldsCurrency}};
+constexpr SavedKind kBirds[] = {{.mark = MC::Bird, .config = CC::BirdConfig, .make = MakeBird, .held = HoldsBird}};
 constexpr SavedKind kSleepTracker[] = {{MC::BirdsSleepTimer, kOnce, MakeSleepTracker}};
 constexpr SavedKind kBoosters[] = {{MC::SeedRain, kOnce, MakeBooster<&MetaEntity::AddSeedRain>},
                                    {MC::LuckySeed, kOnce, MakeBooster<&MetaEntity::AddLuckySeed>},
                                    {MC::DoubleSeed, kOnce, MakeBooster<&MetaEntity::AddDoubleSeed>},
                                    {MC::RichPlants, kOnce, MakeBooster<&MetaEntity::AddRichPlants>}};
 constexpr SavedKind kFarms[] = {{MC::Farm, kOnce, MakeFarm}};
-constexpr SavedKind kBuildings[] = {{MC::Building, CC::BuildingConfig, MakeBuilding}};
+constexpr SavedKind kBuildings[] = {
+    {.mark = MC::Building, .config = CC::BuildingConfig, .make = MakeBuilding, .held = HoldsBuilding}};
 constexpr SavedKind kPlots[] = {{MC::Plot, kOnce, MakePlot}};
-constexpr SavedKind kProducers[] = {{MC::Producer, CC::ProducerConfig, MakeProducer}};
-constexpr SavedKind kEvents[] = {{MC::InGameEvent, CC::InGameEventConfig, MakeEvent}};
+constexpr SavedKind kProducers[] = {
+    {.mark = MC::Producer, .config = CC::ProducerConfig, .make = MakeProducer, .held = HoldsProducer}};
+constexpr SavedKind kEvents[] = {
+    {.mark = MC::InGameEvent, .config = CC::InGameEventConfig, .make = MakeEvent, .held = HoldsGifts}};
 
 // Levels count from one, and the game never saves a lower one; an edited save may, and it reads as one, as a
 // plant's level does.
