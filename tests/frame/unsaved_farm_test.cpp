@@ -21,6 +21,7 @@
 #include "frame/script/function_data.h"
 #include "screens/panels/save_notice.h"
 #include "screens/popups/ui_helper.h"
+#include "ui/framework/ui_popup.h"
 
 namespace kivo {
 namespace {
@@ -355,54 +356,89 @@ TEST(SaveNoticeTest, ShortensAPathAboveItsFolderAsFarAsItMust) {
   }
 }
 
+// Those of `names` shown in the popup on top, or in none.
+std::vector<const Object*> InTopPopup(const Driver& game, std::initializer_list<std::string_view> names) {
+  std::vector<const Object*> shown;
+  for (const std::string_view name : names) {
+    for (const Object* seen : Sight::Named(name)) {
+      const IUIPopup* const popup = seen->FindInParents<IUIPopup>();
+      if (!popup || popup->ID() == game.TopPopup()) shown.push_back(seen);
+    }
+  }
+  return shown;
+}
+
+void TapOn(Driver& game, const Object& object) {
+  const std::optional<Vec2> point = Sight::TouchPoint(object);
+  if (!point) throw Error("{} cannot be touched", object.Path());
+  game.TapAt(Driver::FromPixels(*point));
+}
+
 // Whatever popup is open, at every shape of the screen, the notice lies whole on the screen and over none of the
-// titles and close buttons shown.
+// titles and close buttons of the popup on top. Those of a popup under another's backdrop are out of reach, and
+// leave it free to lie over them: a chest's reward over the shop has its title where the notice first lies.
 TEST(SaveNoticeTest, LiesOverNoPopupsTitleOrCloseButton) {
   const std::string file = "/tmp/kivo-1a2b3c4d/Kivo Farm saves from the old laptop (December 2025)/gameDB";
   const auto tap = [](std::string_view name) { return [name](Driver& game) { game.Tap(name); }; };
+  const auto chest = [](size_t which) {
+    return [which](Driver& game) {
+      game.Tap("ShopButton");
+      game.Wait(1);
+      game.Swipe({0.5f, 0.3f}, {0.5f, 0.9f});  // up to the chests, where the shop may open further down
+      game.Wait(1);
+      TapOn(game, *Sight::Named("Chests//Buy").at(which));
+      game.Wait(0.6);
+      if (game.TopPopup() == "shop_confirmation_popup") game.Tap("ShopConfirmation//Confirm");  // a key asks not
+      game.WaitUntil("the chest is open", [] { return !Sight::Named("Reward/Collect").empty(); });
+    };
+  };
   const struct {
     std::string_view what;
     std::function<void(Driver&)> open;
-    std::string_view close;
+    std::string_view top;
   } popups[] = {
       {"the board", [](Driver&) {}, ""},
-      {"the shop", tap("ShopButton"), "Shop/Window/Close"},
-      {"the birds", tap("BirdHouse//Open"), "Birds//Close"},
-      {"the plots", tap("Plot//Open"), "Farms//Close"},
-      {"the settings", tap("Settings"), "Settings//Close"},
-      {"a level", [](Driver& game) { game.Console("level_up 1"); }, "LevelUp//Collect"},
+      {"the shop", tap("ShopButton"), "shop_popup"},
+      {"the birds", tap("BirdHouse//Open"), "birds_popup"},
+      {"the plots", tap("Plot//Open"), "farms_popup"},
+      {"the settings", tap("Settings"), "settings_popup"},
+      {"a level", [](Driver& game) { game.Console("level_up 1"); }, "level_up_popup"},
       {"a reward",
        [](Driver&) {
          FunctionData run;
          run.Currencies()["gold"] += 100;
          UIHelper::ShowRewardPopup({run}, {}, "A gift");
        },
-       "Reward/Collect"},
+       "reward_popup"},
+      {"a wooden chest over the shop", chest(0), "reward_popup"},
+      {"a golden chest over the shop", chest(1), "reward_popup"},
   };
   for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{409, 728}, Vec2i{315, 560}, Vec2i{720, 960}}) {
     Driver game(DriverOptions{.size = size});
     game.Start();
     game.Console("player_level 12");  // for the shop and the plots
+    game.Console("add_currency diamond 1000");
     game.Restart();
     Singleton<SaveHealth>().SetFile(file);
     Singleton<SaveHealth>().SetFailure(fmt::format("the file {} can't be written", file));
-    for (const auto& [what, open, close] : popups) {
+    for (const auto& [what, open, top] : popups) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", what, size.x, size.y));
       open(game);
       game.Wait(2);
-      EXPECT_EQ(game.TopPopup().empty(), close.empty());
+      ASSERT_EQ(game.TopPopup(), top);
       const Object& banner = *Sight::Named("SaveNotice/Banner").at(0);
       const Rect shown = Sight::DrawnRect(*Sight::Named("SaveNotice//Message").at(0)).Union(Sight::ShownRect(banner));
       const Rect screen{{0, 0}, Vec2(size)};
       EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << "off the screen";
-      for (const std::string_view heading : {"Window/Header", "Window/Close", "Reward/Title", "Reward/Collect",
-                                             "LevelUp//Header", "LevelUp//Disc", "LevelUp//Collect"}) {
-        for (const Object* seen : Sight::Named(heading)) {
-          EXPECT_FALSE(Sight::Overlap(banner, *seen)) << "over " << seen->Path();
-        }
+      for (const Object* seen : InTopPopup(game, {"Window/Header", "Window/Close", "Reward/Title", "Reward/Collect",
+                                                  "LevelUp//Header", "LevelUp//Disc", "LevelUp//Collect"})) {
+        EXPECT_FALSE(Sight::Overlap(banner, *seen)) << "over " << seen->Path();
       }
-      if (!close.empty()) game.Tap(close);
-      game.Wait(2);
+      // From the top, with the birds that a chest brings shown one by one after it.
+      while (!game.TopPopup().empty()) {
+        TapOn(game, *InTopPopup(game, {"Window/Close", "Reward/Collect", "LevelUp//Collect"}).at(0));
+        game.Wait(2);
+      }
     }
   }
 }

@@ -1,5 +1,8 @@
 // Rewards are granted when their flying object arrives, so every record must arrive exactly once.
+#include "core/singleton.h"
+#include "drive/sight.h"
 #include "engine/object/object.h"
+#include "engine/object/screen.h"
 #include "engine/text/font.h"
 #include "engine/text/text.h"
 #include "support/game_test.h"
@@ -92,6 +95,35 @@ TEST_F(FlyingTest, ANoticeShowsItsLinesAsWrittenWhateverItShowedBefore) {
     EXPECT_LE(box.Size().x, 960) << words;
     game.WaitUntil("the notice has faded", [&] { return record->isDestroyed; });
   }
+}
+
+// A notice rising at a popup's title starts below it, but not at the title of a popup under another's backdrop, which
+// is out of reach: the shop's, under the confirmation of a purchase.
+TEST_F(FlyingTest, ANoticeKeepsClearOfTheTitlesOfThePopupsInReachOnly) {
+  game.Console("player_level 10");
+  game.Console("add_currency diamond 100");
+  game.Restart();
+  game.Tap("ShopButton");
+  game.Wait(1);
+  const Rect title = Sight::ShownRect(*Sight::Named("Shop/Window/Header").at(0));
+  const Vec2 below = Vec2(title.Center().x, title.min.y - 8) / Singleton<Screen>().Size();
+  const auto lowered = [&] {  // how far below that point a notice there is at its first frame
+    const auto record = std::make_shared<TextFlyingObjectData>();
+    record->text = "Not enough \ndiamonds!";
+    record->startViewportPosition = below;
+    FlyingObjectHelper::Launch(record);
+    game.Frames(1);
+    const float lowered = record->StartCanvasPosition.y - record->instance->LocalPosition().y;
+    game.WaitUntil("the notice has faded", [&] { return record->isDestroyed; });
+    return lowered;
+  };
+  EXPECT_GT(lowered(), 100);
+  game.Swipe({0.5f, 0.3f}, {0.5f, 0.9f});  // up to the chests
+  game.Wait(1);
+  game.Tap("Chests//Buy");
+  game.Wait(1);
+  ASSERT_EQ(game.TopPopup(), "shop_confirmation_popup");
+  EXPECT_LE(lowered(), 0) << "it starts there, and has begun to rise";
 }
 
 }  // namespace

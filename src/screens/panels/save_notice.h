@@ -27,8 +27,8 @@ class SaveNoticeViewModel final : public ViewModelBase {
   int mostLines_ = 3;
 };
 
-// Puts the notice's banner in the first of its places where it lies over no open popup's title or close button, and
-// in the first where it would everywhere.
+// Puts the notice's banner in the first of its places where it lies over no title or close button of the popups in
+// front of the backdrop, and in the first where it would everywhere. Those under the backdrop are out of reach.
 class SaveNoticePlace final : public Component {
  public:
   struct Place {

@@ -4,6 +4,7 @@
 #include "engine/draw/canvas_group.h"
 #include "engine/motion/tween.h"
 #include "engine/text/text.h"
+#include "ui/framework/ui_popup_layer.h"
 
 namespace kivo {
 namespace {
@@ -31,6 +32,13 @@ void ShrinkLettersOut(Text& text) {
         .Ease(Tweens::BackIn(2))
         .Delay(kLetterDelay * i);
   }
+}
+
+// A popup under another's backdrop can be neither read well nor touched: what it shows may be covered.
+bool IsReachable(const Object& object) {
+  const IUIPopup* const popup = object.FindInParents<IUIPopup>();
+  const UIPopupLayer* const layer = popup ? popup->Owner().FindInParents<UIPopupLayer>() : nullptr;
+  return !layer || layer->IsReachable(*popup);
 }
 
 }  // namespace
@@ -87,6 +95,7 @@ std::vector<Rect> FlyingTextObstacle::ShownIn(const Object& space) {
   const Canvas* const root = Canvas::RootOf(space);
   if (!root) return shown;
   for (FlyingTextObstacle* obstacle : root->Owner().FindAllInChildren<FlyingTextObstacle>()) {
+    if (!IsReachable(obstacle->Owner())) continue;
     const Rect world = obstacle->Owner().Rectangle().WorldRect();
     const Vec2 a = space.ToLocal(world.min), b = space.ToLocal(world.max);
     shown.push_back({glm::min(a, b), glm::max(a, b)});

@@ -28,10 +28,11 @@ class TextFlyingObject final : public FlyingObject<TextFlyingObjectData> {
 };
 
 // Marks what notices keep clear of, a flying one on its way up and the save notice where it stays: a popup's title
-// and its close button, which stay readable and within reach while the popup is open.
+// and its close button, which stay readable and within reach while the popup is open and in front of the backdrop.
 class FlyingTextObstacle final : public Component {
  public:
-  // Where those shown on the canvas of `space` lie, in its own coordinates.
+  // Where those shown on the canvas of `space` lie, in its own coordinates, but for those of popups under the
+  // backdrop, which are out of reach.
   static std::vector<Rect> ShownIn(const Object& space);
 };
 

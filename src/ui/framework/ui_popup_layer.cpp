@@ -62,6 +62,16 @@ bool UIPopupLayer::IsActive(std::string_view id) const {
   return std::ranges::any_of(queue_, [id](const PopupQueueItem& item) { return item.popup->ID() == id; });
 }
 
+bool UIPopupLayer::IsReachable(const IUIPopup& popup) const {
+  const auto open = std::ranges::find_if(queue_, [&](const PopupQueueItem& item) { return item.popup == &popup; });
+  if (open == queue_.end()) return false;
+  const PopupQueueItem* const backdropped = Backdropped();
+  if (!backdropped) return true;
+  // A root of a higher priority lies in front of the other's, and within a root the popups lie in their order here.
+  const UIPopupPriority priority = open->properties->priority, behind = backdropped->properties->priority;
+  return priority != behind ? priority > behind : &*open >= backdropped;
+}
+
 PanelSet UIPopupLayer::GetCurrentPanelLayout() const {
   PanelSet layout = panelLayer_->BasePanelIds();
   for (const PopupQueueItem& item : queue_) {
@@ -92,10 +102,15 @@ void UIPopupLayer::OnHidden(IUIPopup& popup) {
   OnPopupClose()({popup.ID()});
 }
 
-void UIPopupLayer::UpdateDarkBackground() {
+const UIPopupLayer::PopupQueueItem* UIPopupLayer::Backdropped() const {
   const auto fromTop = queue_ | std::views::reverse;
   const auto item = std::ranges::find_if(fromTop, [](const PopupQueueItem& i) { return i.properties->background; });
-  if (item == fromTop.end()) return background_->Hide();
+  return item == fromTop.end() ? nullptr : &*item;
+}
+
+void UIPopupLayer::UpdateDarkBackground() {
+  const PopupQueueItem* const item = Backdropped();
+  if (!item) return background_->Hide();
 
   const Ref<IUIPopup> popup = item->popup;
   const bool closes = item->properties->closeOnBackgroundClicked && !popup->ID().empty();

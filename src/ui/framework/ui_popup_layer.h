@@ -33,6 +33,8 @@ class UIPopupLayer final : public UILayer<IUIPopup, UIPopupPriority> {
 
   bool HasActivePopup() const { return !queue_.empty(); }
   bool IsActive(std::string_view id) const;
+  // Open, and in front of the backdrop, so that it can be touched: the popups under the backdrop are out of reach.
+  bool IsReachable(const IUIPopup& popup) const;
 
   // The base panels, as changed by each open popup from the bottom up.
   PanelSet GetCurrentPanelLayout() const;
@@ -45,6 +47,7 @@ class UIPopupLayer final : public UILayer<IUIPopup, UIPopupPriority> {
   };
 
   bool IsTop(const IUIPopup& popup) const { return !queue_.empty() && queue_.back().popup == &popup; }
+  const PopupQueueItem* Backdropped() const;  // the topmost that wants the backdrop, which lies just behind it
   void Unstack(const IUIPopup& popup);
   void OnHidden(IUIPopup& popup);
   void UpdateDarkBackground();
