@@ -32,10 +32,33 @@ TEST(FirstPlaceTest, FitsTheUsableAreaWithItsDecorations) {
        {{484, 57}, {398, 709}}},
       {"an old one's", {{0, 0}, {800, 600}}, {.top = 40}, {{242, 40}, {315, 560}}},
       {"a second screen to the right", {{1920, 0}, {1024, 768}}, {.top = 40}, {{2227, 40}, {409, 728}}},
-      {"one too small for the smallest window", {{0, 0}, {200, 300}}, {}, {{10, -10}, kSmallest}},
+      {"one too small for the smallest window", {{0, 0}, {200, 300}}, {}, {{10, 0}, kSmallest}},
+      {"one too small with a title bar", {{0, 30}, {200, 300}}, {.top = 40}, {{10, 70}, kSmallest}},
   };
   for (const auto& [screen, usable, decorations, expected] : cases) {
     EXPECT_EQ(FirstPlace(usable, decorations, kOwn, kSmallest), expected) << screen;
+  }
+}
+
+// A desktop may report a usable area that is empty, or lies on another screen, or is smaller than the display: the
+// window then goes by the display itself.
+TEST(FirstPlaceTest, TakesTheDisplayWhereItsUsableAreaCannotHoldTheWindow) {
+  constexpr ScreenArea kDisplay{{0, 0}, {800, 600}};
+  constexpr Vec2i kNeeded{180, 360};
+  const struct {
+    const char* usable;
+    ScreenArea area;
+    ScreenArea expected;
+  } cases[] = {
+      {"below a panel", {{0, 27}, {800, 573}}, {{0, 27}, {800, 573}}},
+      {"larger than the display", {{-100, 0}, {1920, 1080}}, kDisplay},
+      {"empty", {{0, 0}, {0, 0}}, kDisplay},
+      {"on another screen", {{2000, 0}, {800, 600}}, kDisplay},
+      {"reaching only a strip of it", {{700, 0}, {800, 600}}, kDisplay},
+      {"too low for the window", {{0, 0}, {800, 300}}, kDisplay},
+  };
+  for (const auto& [usable, area, expected] : cases) {
+    EXPECT_EQ(RoomOnDisplay(area, kDisplay, kNeeded), expected) << usable;
   }
 }
 

@@ -17,11 +17,16 @@ struct ScreenArea {
 struct Decorations {
   int top = 0, left = 0, bottom = 0, right = 0;
 
+  Vec2i Edges() const { return {left + right, top + bottom}; }
   bool operator==(const Decorations&) const = default;
 };
 
-// The window's inside: `largest`, or the largest of its shape that fits `usable` with the decorations, centred in it
-// with them. Never smaller than `smallest`.
-ScreenArea FirstPlace(const ScreenArea& usable, const Decorations& decorations, Vec2i largest, Vec2i smallest);
+// Where on the display a window may go: the part of `usable` that lies on `display`, or the whole display where that
+// part cannot hold `needed`, as when the desktop reports an empty usable area or one on another screen.
+ScreenArea RoomOnDisplay(const ScreenArea& usable, const ScreenArea& display, Vec2i needed);
+
+// The window's inside: `largest`, or the largest of its shape that fits `room` with the decorations, centred in it
+// with them. Never smaller than `smallest`, and where even that does not fit, its title bar is at the top of `room`.
+ScreenArea FirstPlace(const ScreenArea& room, const Decorations& decorations, Vec2i largest, Vec2i smallest);
 
 }  // namespace kivo

@@ -16,6 +16,7 @@
 #include "engine/object/screen.h"
 #include "engine/object/time.h"
 #include "engine/sdl/error_box.h"
+#include "engine/sdl/frame_extents.h"
 #include "engine/sdl/outside_endings.h"
 
 namespace kivo {
@@ -27,8 +28,12 @@ constexpr Vec2i kOwnSize{540, 960};
 constexpr Vec2i kSmallestWindow{180, 320};
 // What a title bar takes, for where the window manager does not say.
 constexpr Decorations kLikelyDecorations{.top = 40};
-// How long after the window is shown the window manager may take to say what it draws around it.
-constexpr auto kDecorationsPatience = std::chrono::seconds(2);
+// Room for any window manager's frame: where the phone's window fits with it, the window is placed once with the
+// likely title bar, which is near enough. Where it must shrink, the manager is asked first.
+constexpr Decorations kRoomForAnyFrame{.top = 48, .left = 8, .bottom = 8, .right = 8};
+// How long a window that must shrink waits, hidden, for the manager to tell its frame: most answer in a millisecond,
+// but a busy machine may keep a manager from it for a good part of a second.
+constexpr auto kFramePatience = std::chrono::milliseconds(500);
 constexpr int kIconPixels = 128;
 // A minimised game sleeps in SDL, but a signal that went to another thread would not wake it.
 constexpr int kSignalCheckMilliseconds = 1'000;
@@ -91,11 +96,20 @@ GraphicsDevice OpenDevice(SDL_Window* window, Engine& engine, RealTimeHost& host
   return std::move(*device);
 }
 
-// What the window manager said it draws around the window, if it has.
-std::optional<Decorations> ShownDecorations(SDL_Window* window) {
-  Decorations shown;
-  if (SDL_GetWindowBordersSize(window, &shown.top, &shown.left, &shown.bottom, &shown.right) != 0) return {};
-  return shown == Decorations{} ? std::nullopt : std::optional(shown);
+ScreenArea AreaOf(const SDL_Rect& rect) { return {{rect.x, rect.y}, {rect.w, rect.h}}; }
+
+// Where the first window may go: the display's usable part, or the whole display where that part could not hold the
+// smallest window.
+std::optional<ScreenArea> RoomOnFirstDisplay() {
+  SDL_Rect bounds, usable;
+  if (SDL_GetDisplayBounds(0, &bounds) != 0) return {};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = bounds;
+  return RoomOnDisplay(AreaOf(usable), AreaOf(bounds), kSmallestWindow + kLikelyDecorations.Edges());
+}
+
+// A window manager puts the corner of its frame where the window is asked to be; without one, that is the inside's.
+Vec2i FrameCorner(const ScreenArea& inside, const Decorations& frame) {
+  return inside.position - Vec2i(frame.left, frame.top);
 }
 
 }  // namespace
@@ -103,10 +117,11 @@ std::optional<Decorations> ShownDecorations(SDL_Window* window) {
 Window::Window(const std::string& title, std::optional<Vec2i> size) {
   StartVideo();
   ScreenArea place{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, size.value_or(kOwnSize)};
-  // Placed as it is made: SDL moves a window that is not shown yet back to where it was made.
-  if (!size) {
-    if (const std::optional<ScreenArea> fitted = FittedPlace(kLikelyDecorations)) place = *fitted;
-    fittedTo_ = kLikelyDecorations;
+  // A laptop's screen is lower than the phone's window, which would otherwise reach beyond it, title bar and all.
+  if (!size) room_ = RoomOnFirstDisplay();
+  if (room_) {
+    const ScreenArea inside = FirstPlace(*room_, kLikelyDecorations, kOwnSize, kSmallestWindow);
+    place = {FrameCorner(inside, kLikelyDecorations), inside.size};
   }
   window_ = SDL_CreateWindow(title.c_str(), place.position.x, place.position.y, place.size.x, place.size.y,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -114,24 +129,19 @@ Window::Window(const std::string& title, std::optional<Vec2i> size) {
   SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
 }
 
-// A laptop's screen is lower than the phone's window, which would otherwise reach beyond it, title bar and all.
-std::optional<ScreenArea> Window::FittedPlace(const Decorations& decorations) const {
-  const int display = window_ ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {};
-  return FirstPlace({{usable.x, usable.y}, {usable.w, usable.h}}, decorations, kOwnSize, kSmallestWindow);
-}
-
-void Window::RefitToShownDecorations() {
-  if (!fittedTo_) return;
-  const std::optional<Decorations> shown = ShownDecorations(window_);
-  if (shown && *shown != *fittedTo_) {
-    if (const std::optional<ScreenArea> place = FittedPlace(*shown)) {
-      SDL_SetWindowSize(window_, place->size.x, place->size.y);
-      SDL_SetWindowPosition(window_, place->position.x, place->position.y);
-    }
-  }
-  if (shown || Clock::now() > refitUntil_) fittedTo_.reset();
+// For a window that must be smaller than the phone's, once the graphics driver has made the window that it draws on.
+// Without an answer the window keeps the size and place that the likely title bar gave it.
+void Window::FitToTheFrame() {
+  if (!room_ || FirstPlace(*room_, kRoomForAnyFrame, kOwnSize, kSmallestWindow).size == kOwnSize) return;
+  const std::optional<Decorations> frame = AskFrameExtents(window_, kFramePatience);
+  if (!frame || *frame == kLikelyDecorations) return;
+  const ScreenArea inside = FirstPlace(*room_, *frame, kOwnSize, kSmallestWindow);
+  // SDL asks for the inside's place where it knows the frame already, and for the frame's where it does not.
+  Decorations known;
+  if (SDL_GetWindowBordersSize(window_, &known.top, &known.left, &known.bottom, &known.right) != 0) known = {};
+  const Vec2i position = FrameCorner(inside, *frame) + Vec2i(known.left, known.top);
+  SDL_SetWindowSize(window_, inside.size.x, inside.size.y);
+  SDL_SetWindowPosition(window_, position.x, position.y);
 }
 
 Window::~Window() {
@@ -164,8 +174,8 @@ void Window::Run(Engine& engine) {
   RealTimeHost host(engine);
   FramePacer pacer;
   Renderer renderer(OpenDevice(window_, engine, host, pacer));
+  FitToTheFrame();
   SDL_ShowWindow(window_);
-  refitUntil_ = Clock::now() + kDecorationsPatience;
   pacer.Hurry();
   const OutsideEndings::ShutDownOnDisplayLoss saveOnDisplayLoss(engine);
   while (!engine.IsQuitRequested()) {
@@ -173,7 +183,6 @@ void Window::Run(Engine& engine) {
     const float seconds = pacer.WaitForFrame();
     host.NoticeSleep();
     HandleEvents(engine, host);
-    RefitToShownDecorations();
     if (engine.IsPaused()) continue;
 
     const Letterbox box = Layout();

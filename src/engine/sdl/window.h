@@ -1,7 +1,6 @@
 // The portrait window that stands in for the phone, and the loop that runs an engine in it.
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -32,15 +31,13 @@ class Window {
   void Run(Engine& engine);
 
  private:
-  std::optional<ScreenArea> FittedPlace(const Decorations& decorations) const;
-  void RefitToShownDecorations();
+  void FitToTheFrame();
   void HandleEvents(Engine& engine, RealTimeHost& host);
   static void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine, RealTimeHost& host);
 
   SDL_Window* window_ = nullptr;
-  // A window manager tells what it draws around the window only once the window is shown.
-  std::optional<Decorations> fittedTo_;
-  std::chrono::steady_clock::time_point refitUntil_;
+  // Where the window may go without a size asked for. Once it is shown, the game never moves or resizes it on its own.
+  std::optional<ScreenArea> room_;
 };
 
 }  // namespace kivo

@@ -1,0 +1,91 @@
+// Xlib's names are macros and global types that clash with the engine's, so it is included here alone.
+#include "engine/sdl/frame_extents.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <span>
+#include <thread>
+
+namespace kivo {
+namespace {
+
+constexpr auto kAskAgainAfter = std::chrono::milliseconds(2);
+
+struct X11Window {
+  Display* display;
+  ::Window window;
+};
+
+std::optional<X11Window> X11WindowOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  return X11Window{info.info.x11.display, info.info.x11.window};
+}
+
+Atom Named(Display* display, const char* name) { return XInternAtom(display, name, False); }
+
+// Calls `use` with the 32-bit values of a property that holds at most `most` of them, if it is set.
+template <typename Use>
+void ReadCardinals(Display* display, ::Window window, Atom property, Atom type, long most, Use&& use) {
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, property, 0, most, False, type, &actualType, &format, &count, &left, &data) ==
+          Success &&
+      actualType == type && format == 32) {
+    // Xlib hands 32-bit values out as longs.
+    use(std::span(reinterpret_cast<const long*>(data), count));
+  }
+  if (data) XFree(data);
+}
+
+// A manager lists what it can do on the root window, where one that ended may have left its list behind: then the
+// question waits in vain, as long as a slow manager may take.
+bool ManagerAnswers(Display* display) {
+  const Atom question = Named(display, "_NET_REQUEST_FRAME_EXTENTS");
+  bool answers = false;
+  ReadCardinals(display, DefaultRootWindow(display), Named(display, "_NET_SUPPORTED"), XA_ATOM, 1024,
+                [&](std::span<const long> supported) {
+                  answers = std::ranges::find(supported, static_cast<long>(question)) != supported.end();
+                });
+  return answers;
+}
+
+// Waits for the answer as a property of the window, which SDL's events need not see.
+std::optional<Decorations> Answer(const X11Window& x11, std::chrono::steady_clock::time_point deadline) {
+  const Atom extents = Named(x11.display, "_NET_FRAME_EXTENTS");
+  for (;;) {
+    std::optional<Decorations> answer;
+    ReadCardinals(x11.display, x11.window, extents, XA_CARDINAL, 4, [&](std::span<const long> sides) {
+      const auto side = [&](int index) { return static_cast<int>(sides[index]); };
+      if (sides.size() == 4) answer = Decorations{.top = side(2), .left = side(0), .bottom = side(3), .right = side(1)};
+    });
+    if (answer || std::chrono::steady_clock::now() >= deadline) return answer;
+    std::this_thread::sleep_for(kAskAgainAfter);
+  }
+}
+
+}  // namespace
+
+std::optional<Decorations> AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patience) {
+  const std::optional<X11Window> x11 = X11WindowOf(window);
+  if (!x11 || !ManagerAnswers(x11->display)) return {};
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = x11->window;
+  event.xclient.message_type = Named(x11->display, "_NET_REQUEST_FRAME_EXTENTS");
+  event.xclient.format = 32;
+  XSendEvent(x11->display, DefaultRootWindow(x11->display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &event);
+  XFlush(x11->display);
+  return Answer(*x11, deadline);
+}
+
+}  // namespace kivo
