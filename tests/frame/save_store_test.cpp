@@ -458,6 +458,35 @@ TEST_F(SaveStoreTest, EveryStartClearsALeftoverDraftOfARepair) {
   }
 }
 
+// A header whose write version SQLite does not know lets it only read the file, which the start finds: a removal,
+// which writes at once rather than at a save, repairs it first, and a reset takes the damaged one with the farm.
+TEST_F(SaveStoreTest, AFileThatSqliteOnlyReadsIsRepairedBeforeARemoval) {
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all ? "a reset" : "one record");
+    WriteSave(kTable);
+    Damage([](std::string& bytes) { bytes[18] = 3; });
+    const std::string damagedBytes = ReadFile(File()).value();
+    DatabaseService store = Open();
+    EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired()) << "told at the start";
+    if (all) {
+      store.RemoveAll();
+    } else {
+      store.Remove("tutorial");
+    }
+    const DatabaseService again = Open();
+    EXPECT_FALSE(again.Has("tutorial"));
+    EXPECT_EQ(again.Has("meta_data"), !all);
+    EXPECT_FALSE(Singleton<SaveHealth>().TakeRepaired());
+    const std::vector<std::string> others = Others();
+    if (all) {
+      EXPECT_THAT(others, testing::IsEmpty()) << "the copies go with the farm";
+    } else {
+      ASSERT_THAT(others, ElementsAre(MatchesRegex(kKeptName)));
+      EXPECT_EQ(ReadFile(folder_.Path() / others[0]), damagedBytes);
+    }
+  }
+}
+
 // A repair cut short between its link and its rename leaves the damaged file under both names; the next one keeps it
 // under the one it has.
 TEST_F(SaveStoreTest, ARepairCutShortIsDoneAgainWithoutASecondCopy) {
