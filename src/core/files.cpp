@@ -50,6 +50,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   const FileDescriptor file = OpenRegular(path, O_RDONLY);
   if (!file) return std::nullopt;
   std::string content;
+  // At its size at once: a text that grows as it is read takes up to twice that, and a save file may be large.
+  if (struct stat facts{}; fstat(file.Get(), &facts) == 0) content.reserve(facts.st_size);
   char chunk[16'384];
   for (;;) {
     const ssize_t count = read(file.Get(), chunk, sizeof chunk);

@@ -1,8 +1,11 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "core/date_time.h"
 #include "core/file_descriptor.h"
@@ -28,6 +31,28 @@ constexpr const char* kTable =
     R"(create table "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))";
 constexpr const char* kAutoIndex = "sqlite_autoindex_DatabaseItem_1";
 constexpr const char* kKeptName = R"(gameDB\.damaged-[0-9]{8}T[0-9]{6}Z)";
+
+// For as long as it lives, every write that would make a file longer fails, as on a full disk: the process may make
+// files of no byte, and the signal that such a write would send is ignored.
+class WritesFail {
+ public:
+  WritesFail(const WritesFail&) = delete;
+  WritesFail& operator=(const WritesFail&) = delete;
+  WritesFail() {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit none{0, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~WritesFail() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*signal_)(int) = nullptr;
+};
 
 class SaveStoreTest : public testing::Test {
  protected:
@@ -377,6 +402,89 @@ TEST_F(SaveStoreTest, AKeptCopyTakesAFreeNameAndLeftoversDoNotBlockTheRepair) {
   EXPECT_EQ(ReadFile(folder_.Path() / kept[0]), damagedBytes);
   ASSERT_THAT(aside, ElementsAre(MatchesRegex(R"(gameDB\.repaired\.leftover-.*)")));
   EXPECT_TRUE(fs::is_directory(folder_.Path() / aside[0] / "inside"));
+}
+
+// A rewrite that fails, as on a full disk, is done at the next save, from memory, and once: the damaged file is
+// neither written to nor kept twice, and the saves after it write into the new file.
+TEST_F(SaveStoreTest, ARewriteThatFailsIsDoneOnceByTheNextSave) {
+  struct Case {
+    const char* name;
+    size_t byte;
+    char flip;
+  };
+  for (const Case& damage : {
+           Case{"the format's name", 0, 1},
+           Case{"the page size", 16, 1},
+           Case{"the page count", 31, 4},
+           Case{"the text encoding", 59, 2},
+       }) {
+    SCOPED_TRACE(damage.name);
+    WriteSave(kTable);
+    Damage([&](std::string& bytes) { bytes[damage.byte] ^= damage.flip; });
+    const std::string damagedBytes = ReadFile(File()).value();
+    DatabaseService store = Open();
+    EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired());
+    {
+      const WritesFail full;
+      EXPECT_ANY_THROW(store.Set("meta_data", 1, true));
+    }
+    EXPECT_NE(Singleton<SaveHealth>().Failure(), "");
+    EXPECT_THAT(Others(), testing::IsEmpty());
+
+    store.Set("meta_data", 2, true);
+    EXPECT_EQ(Singleton<SaveHealth>().Failure(), "");
+    store.Set("tutorial", 3, true);
+    EXPECT_FALSE(Singleton<SaveHealth>().TakeRepaired()) << "told once";
+    const std::vector<std::string> others = Others();
+    ASSERT_THAT(others, ElementsAre(MatchesRegex(kKeptName)));
+    EXPECT_EQ(ReadFile(folder_.Path() / others[0]), damagedBytes);
+    const DatabaseService again = Open();
+    EXPECT_EQ(again.Get("meta_data", 0) + again.Get("tutorial", 0), 5);
+    EXPECT_EQ(again.Get<Json>("core_persistence"), Json::Parse(R"({"a":1})"));
+  }
+}
+
+// A kill in the middle of a repair leaves its draft, which no later repair would clear beside a sound file: each start
+// that plays does.
+TEST_F(SaveStoreTest, EveryStartClearsALeftoverDraftOfARepair) {
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "beside a damaged file" : "beside a sound file");
+    WriteSave(kTable);
+    if (damaged) Damage([](std::string& bytes) { bytes[0] ^= 1; });
+    for (const char* draft : {"gameDB.repaired", "gameDB.repaired-journal"}) WriteFile(folder_.Path() / draft, "half");
+    const DatabaseService store = Open();
+    EXPECT_EQ(Singleton<SaveHealth>().TakeRepaired(), damaged);
+    EXPECT_THAT(Others(), testing::IsEmpty());
+  }
+}
+
+// A header whose write version SQLite does not know lets it only read the file, which the start finds: a removal,
+// which writes at once rather than at a save, repairs it first, and a reset takes the damaged one with the farm.
+TEST_F(SaveStoreTest, AFileThatSqliteOnlyReadsIsRepairedBeforeARemoval) {
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all ? "a reset" : "one record");
+    WriteSave(kTable);
+    Damage([](std::string& bytes) { bytes[18] = 3; });
+    const std::string damagedBytes = ReadFile(File()).value();
+    DatabaseService store = Open();
+    EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired()) << "told at the start";
+    if (all) {
+      store.RemoveAll();
+    } else {
+      store.Remove("tutorial");
+    }
+    const DatabaseService again = Open();
+    EXPECT_FALSE(again.Has("tutorial"));
+    EXPECT_EQ(again.Has("meta_data"), !all);
+    EXPECT_FALSE(Singleton<SaveHealth>().TakeRepaired());
+    const std::vector<std::string> others = Others();
+    if (all) {
+      EXPECT_THAT(others, testing::IsEmpty()) << "the copies go with the farm";
+    } else {
+      ASSERT_THAT(others, ElementsAre(MatchesRegex(kKeptName)));
+      EXPECT_EQ(ReadFile(folder_.Path() / others[0]), damagedBytes);
+    }
+  }
 }
 
 // A repair cut short between its link and its rename leaves the damaged file under both names; the next one keeps it

@@ -185,6 +185,8 @@ void DatabaseService::Flush() {
 }
 
 void DatabaseService::WriteOrRepair() {
+  // Into a new file, also after a failed try: the damaged one is neither opened nor written again.
+  if (!damage_.empty()) return RepairIfDamaged();
   try {
     const bool reopened = reopen_;
     if (reopen_) {
@@ -192,7 +194,6 @@ void DatabaseService::WriteOrRepair() {
       SaveFile::CreateTable(connection_);
       reopen_ = false;
     }
-    if (!damage_.empty()) return RepairIfDamaged();
     KeepOriginalIfAltered();
     Write(reopened);
   } catch (const SqliteError& failure) {
@@ -207,23 +208,26 @@ void DatabaseService::WriteOrRepair() {
 }
 
 void DatabaseService::RepairIfDamaged() {
-  if (damage_.empty()) return;
-  Repair(damage_);
-  damage_.clear();
+  if (!damage_.empty()) Repair(damage_);
 }
 
-// Every record is in memory, so the new file holds all that a save that succeeded would have written.
+// Every record is in memory, so the new file holds all that a save that succeeded would have written. Once it has
+// taken the file's name, the damage is mended, whatever the start found: should the new file then not open, the next
+// flush opens it again and writes into it, and keeps no second copy.
 void DatabaseService::Repair(std::string damage) {
   std::vector<SqliteDatabase::Row> records;
   records.reserve(dbDict_.size());
   for (const auto& [key, item] : dbDict_) records.push_back({key, item.data, item.date});
   const std::filesystem::path kept = SaveFile::Replace(file_, damage, records);
-  connection_ = SqliteDatabase(file_);
+  damage_.clear();
   for (auto& [key, item] : dbDict_) item.saved = true;
   copyNeeded_ = false;
   originalKept_ = true;
   Singleton<SaveHealth>().SetKept(kept, true);
   if (!std::exchange(toldOfRepair_, true)) Singleton<SaveHealth>().SetRepaired();
+  reopen_ = true;
+  connection_ = SqliteDatabase(file_);
+  reopen_ = false;
 }
 
 void DatabaseService::KeepOriginalIfAltered() {

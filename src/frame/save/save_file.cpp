@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -151,19 +152,21 @@ std::optional<std::pair<std::string, uintmax_t>> HeaderOf(const fs::path& file) 
 
 // For a file that cannot be read, or reads damaged, as it stands. Where its header alone is at fault, `database`
 // becomes the copy that reads whole, and `damage` says so. The whole file is read only where its header is not the
-// game's already.
+// game's already, and once: each page size that is tried changes the header of the one copy in memory.
 void ReadPastHeader(const fs::path& file, SqliteDatabase& database, std::string& damage, Found& found) {
   const auto header = HeaderOf(file);
   if (!header) return;
   const auto& [stored, fileSize] = *header;
-  std::optional<std::string> bytes;
+  std::shared_ptr<std::string> image;
   for (const uint32_t pageSize : PageSizes(stored, fileSize)) {
     const std::string games = GamesHeader(stored, pageSize, fileSize);
     if (games == stored) return;  // the fault lies elsewhere
-    if (!bytes && !(bytes = ReadFile(file))) return;
-    if (bytes->size() != fileSize) return;  // changed meanwhile
-    std::string image = *bytes;
-    image.replace(0, kHeaderSize, games);
+    if (!image) {
+      std::optional<std::string> bytes = ReadFile(file);
+      if (!bytes || bytes->size() != fileSize) return;  // gone or changed meanwhile
+      image = std::make_shared<std::string>(*std::move(bytes));
+    }
+    image->replace(0, kHeaderSize, games);  // no database reads it meanwhile: the last try's has closed
     try {
       SqliteDatabase mended = SqliteDatabase::InMemory(file, image);
       Found whole;
@@ -378,6 +381,16 @@ fs::path KeepThroughDraft(const fs::path& file, std::string_view kind, int from)
   }
 }
 
+// At a start that plays, whatever the file's state: no later step would clear a draft beside a sound file. A start
+// that is refused leaves them, as it leaves everything.
+void ClearLeftovers(const fs::path& file) {
+  try {
+    ClearDrafts(file);
+  } catch (const std::exception& left) {
+    Log::Warning("A draft beside the save file could not be removed: {}", left.what());
+  }
+}
+
 }  // namespace
 
 std::vector<fs::path> KeptCopies(const fs::path& file, std::string_view kind) {
@@ -447,6 +460,7 @@ Opened Open(const fs::path& file) {
   if (damage.empty() && database.ReadOnly()) damage = "its header lets SQLite only read it";
   if (damage.empty()) {
     CreateTable(database);
+    ClearLeftovers(file);
     if (found.empty && existed) Log::Warning("The save file {} holds nothing: a new farm begins", file.string());
     return {std::move(database), {}, {}, found.empty && existed};
   }
@@ -460,6 +474,7 @@ Opened Open(const fs::path& file) {
     throw Error("The save file {} is damaged ({}), and its records cannot be read: {}", file.string(), damage,
                 error.what());
   }
+  ClearLeftovers(file);
   Log::Warning("The save file {} is damaged ({}). Its {} records were read, and it will be rewritten with them",
                file.string(), damage, records.size());
   return {std::move(database), std::move(damage), std::move(records)};

@@ -101,21 +101,18 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path)
 
 SqliteDatabase::SqliteDatabase() : connection_(nullptr, sqlite3_close) {}
 
-SqliteDatabase SqliteDatabase::InMemory(std::filesystem::path path, std::string_view bytes) {
+SqliteDatabase SqliteDatabase::InMemory(std::filesystem::path path, std::shared_ptr<const std::string> bytes) {
   SqliteDatabase database;
   database.path_ = std::move(path);
+  database.image_ = std::move(bytes);
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE, nullptr);
   database.connection_.reset(opened);
   if (result != SQLITE_OK) database.Fail();
-  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
-  if (!copy)
-    throw SqliteError(fmt::format("The save file {} cannot be read: out of memory", database.path_.string()),
-                      SQLITE_NOMEM);
-  std::memcpy(copy, bytes.data(), bytes.size());
-  // Freed by SQLite also when this fails.
-  if (sqlite3_deserialize(opened, "main", copy, bytes.size(), bytes.size(),
-                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+  // Read only, so SQLite neither writes to the bytes nor frees them.
+  auto* image = reinterpret_cast<unsigned char*>(const_cast<char*>(database.image_->data()));
+  const auto size = static_cast<sqlite3_int64>(database.image_->size());
+  if (sqlite3_deserialize(opened, "main", image, size, size, SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
     database.Fail();
   }
   return database;
@@ -124,6 +121,7 @@ SqliteDatabase SqliteDatabase::InMemory(std::filesystem::path path, std::string_
 SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept {
   connection_ = std::move(other.connection_);  // closed before the folder that it may have been opened through
   folder_ = std::move(other.folder_);
+  image_ = std::move(other.image_);
   path_ = std::move(other.path_);
   return *this;
 }

@@ -43,8 +43,9 @@ class SqliteDatabase {
   // Creates the file when there is none. Throws when it, or its journal, is not a regular file. Any path that the
   // system allows works, also one longer than SQLite's own limit of 512 bytes, where /proc is mounted.
   explicit SqliteDatabase(std::filesystem::path path);
-  // A file's bytes as a database in memory, that takes no write; `path` names it in messages.
-  static SqliteDatabase InMemory(std::filesystem::path path, std::string_view bytes);
+  // A file's bytes as a database in memory, that takes no write; `path` names it in messages. It reads them where they
+  // lie, with no copy, and holds them for as long as it lives: a save file may be large.
+  static SqliteDatabase InMemory(std::filesystem::path path, std::shared_ptr<const std::string> bytes);
   SqliteDatabase(SqliteDatabase&& other) noexcept = default;
   SqliteDatabase& operator=(SqliteDatabase&& other) noexcept;
   ~SqliteDatabase();
@@ -83,7 +84,8 @@ class SqliteDatabase {
   [[noreturn]] void Fail() const;
 
   std::filesystem::path path_;
-  FileDescriptor folder_;  // for a long path, which SQLite then opens through it
+  FileDescriptor folder_;                     // for a long path, which SQLite then opens through it
+  std::shared_ptr<const std::string> image_;  // the bytes of a database in memory, which outlive its connection
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 
