@@ -50,8 +50,7 @@ def place(program, folder):
 
 
 def moved(build):
-    # Inside the build folder, so that hard links can be made; the folder itself is no build's bin.
-    with tempfile.TemporaryDirectory(dir=build) as name:
+    with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
         (folder / "moved/bin").mkdir(parents=True)
         (folder / "moved/CMakeCache.txt").touch()
