@@ -2,8 +2,10 @@
 # Builds Kivo Farm and starts it. Options are passed on to the game; try --help.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+source "$root/tools/setup.sh"
+open_closed_streams
 
-build_game() { (cd "$root" && source tools/setup.sh && install_packages && build release kivo-farm); }
+build_game() { (cd "$root" && install_packages && build release kivo-farm); }
 
 # Passes its input on for as long as that can be written, then reads the rest unseen: where nobody reads play.sh's
 # output any more, as in `./play.sh | head -1`, the build would end at its next line and the game would not start.

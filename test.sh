@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
+open_closed_streams
 
 preset=release
 if [ "${1:-}" = --sanitize ]; then

@@ -1,5 +1,14 @@
 # Shared by play.sh and test.sh: installs what is missing and builds.
 
+# Opens on /dev/null each standard stream that the script was started without, as the game does: a relay or a build
+# step that writes to a closed one fails, and a file opened later would take its number. The check of standard error
+# says nothing where it fails, since its message goes there.
+open_closed_streams() {
+  true 9>&2 || exec 2>/dev/null
+  true 2>/dev/null 9<&0 || exec </dev/null
+  true 2>/dev/null 9>&1 || exec >/dev/null
+}
+
 wanted_packages() { grep -Ev '^(#|$)' packages.txt; }
 
 install_packages() {

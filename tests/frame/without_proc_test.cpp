@@ -1,9 +1,12 @@
 // The save store where /proc is not mounted, as in some containers and sandboxes. Each case runs in a child process
 // with a mount namespace of its own, in which an empty file system lies over /proc.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +34,29 @@ constexpr const char* kKeptName = R"(gameDB\.original-[0-9]{8}T[0-9]{6}Z)";
 
 // What a child exits with when it cannot hide /proc from itself.
 constexpr int kCannotHide = 77;
-constexpr const char* kWhyNotHidden = "hiding /proc takes a mount namespace of the test's own, which takes root";
+constexpr const char* kWhyNotHidden =
+    "hiding /proc takes a mount namespace of the test's own, which takes root or a user namespace of the test's own";
+
+bool WriteAll(const char* path, const std::string& text) {
+  const FileDescriptor file(open(path, O_WRONLY | O_CLOEXEC));
+  return file && write(file.Get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
+// Where the child is not root, a user namespace of its own lets it make a mount namespace, keeping its ids.
+bool OwnUserNamespace() {
+  const uid_t user = geteuid();
+  const gid_t group = getegid();
+  return unshare(CLONE_NEWUSER) == 0 && WriteAll("/proc/self/setgroups", "deny") &&
+         WriteAll("/proc/self/uid_map", fmt::format("{0} {0} 1", user)) &&
+         WriteAll("/proc/self/gid_map", fmt::format("{0} {0} 1", group));
+}
+
+// Gives up what the user namespace lent, so that permissions bind the child as they bind the test.
+bool DropCapabilities() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+  return syscall(SYS_capset, &header, none) == 0;
+}
 
 class WithoutProcTest : public testing::Test {
  protected:
@@ -49,8 +74,10 @@ class WithoutProcTest : public testing::Test {
     FileDescriptor writing(pipeEnds[1]);
     const pid_t child = fork();
     if (child == 0) {
-      if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-          mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
+      const bool root = geteuid() == 0;
+      if ((!root && !OwnUserNamespace()) || unshare(CLONE_NEWNS) != 0 ||
+          mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount("none", "/proc", "tmpfs", 0, nullptr) != 0 || (!root && !DropCapabilities())) {
         _exit(kCannotHide);
       }
       const rlimit noCore{0, 0};

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """How a program of the game finds the game's files: program_path_test.py CASE BUILD-FOLDER.
 
-without-proc: the build tree's programs play where /proc is not mounted. That takes a mount namespace, so root: the
-case is skipped (exit 77) where it cannot be made.
+without-proc: the build tree's programs play where /proc is not mounted. That takes a mount namespace, which takes
+root or a user namespace of the test's own: the case is skipped (exit 77) where neither can be made.
 moved: a program that is not where the build put it says what to do. In a moved build tree it is told to build again,
 alone elsewhere to run the game from its build, and a test fixture that cannot find the files fails with those words.
 without-build: a program without the game's files beside it whose build is gone is taken for an installed game and
@@ -17,8 +17,10 @@ from pathlib import Path
 
 PATIENCE_SECONDS = 600
 SKIPPED = 77
-HIDE_PROC = ["unshare", "--mount", "--fork", "sh", "-c", 'mount -t tmpfs none /proc && exec "$@"', "hide-proc"]
-HIDE_FOLDER = ["unshare", "--mount", "--fork", "sh", "-c", 'mount -t tmpfs none "$1" && shift && exec "$@"', "hide"]
+# Anyone but root is root in a user namespace of its own there.
+UNSHARE = ["unshare", "--mount", "--fork"] + ([] if os.geteuid() == 0 else ["--user", "--map-root-user"])
+HIDE_PROC = UNSHARE + ["sh", "-c", 'mount -t tmpfs none /proc && exec "$@"', "hide-proc"]
+HIDE_FOLDER = UNSHARE + ["sh", "-c", 'mount -t tmpfs none "$1" && shift && exec "$@"', "hide"]
 
 
 def hiding_or_skip(command, probe, what):
@@ -50,8 +52,7 @@ def place(program, folder):
 
 
 def moved(build):
-    # Inside the build folder, so that hard links can be made; the folder itself is no build's bin.
-    with tempfile.TemporaryDirectory(dir=build) as name:
+    with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
         (folder / "moved/bin").mkdir(parents=True)
         (folder / "moved/CMakeCache.txt").touch()

@@ -60,15 +60,18 @@ TEST_F(DataFolderTest, OnlyOneGameAtATimeHoldsTheFolder) {
       << "says why";
 }
 
-// Root may make a folder anywhere but in such a file system as /sys, so that is where anyone sees the reason.
+// Root may make a folder anywhere but in such a file system as /sys, so that is where anyone sees a reason: for root
+// that the file system makes none, for others that they may not write there.
 TEST_F(DataFolderTest, AFolderThatCannotBeMadeSaysWhy) {
   struct statfs system {};
   if (statfs("/sys", &system) != 0 || system.f_type != SYSFS_MAGIC) GTEST_SKIP() << "/sys is not sysfs here";
   const fs::path folder = "/sys/kivo-farm";
-  EXPECT_THAT([&] { DataFolderLock{folder}; },
-              ThrowsMessage<Error>(HasSubstr(folder.string() + ": Operation not permitted")));
-  EXPECT_THAT([&] { WriteFile(folder / "preferences.json", "{}"); },
-              ThrowsMessage<Error>(HasSubstr(": Operation not permitted")));
+  std::error_code refused;
+  fs::create_directory(folder, refused);
+  ASSERT_TRUE(refused) << folder << " could be made";
+  const std::string why = ": " + refused.message();
+  EXPECT_THAT([&] { DataFolderLock{folder}; }, ThrowsMessage<Error>(HasSubstr(folder.string() + why)));
+  EXPECT_THAT([&] { WriteFile(folder / "preferences.json", "{}"); }, ThrowsMessage<Error>(HasSubstr(why)));
 }
 
 // Makes every unnamed file fail from now on in this process, as on a file system that has none.
