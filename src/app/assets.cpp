@@ -80,13 +80,18 @@ void RequireFiles(const fs::path& folder, std::span<const char* const> names, st
   if (missing) throw Error("The game's files are incomplete: {} holds no {}.{}", folder.string(), *missing, remedy);
 }
 
+std::string NoFolder(const fs::path& folder) {
+  std::error_code ignored;
+  return fs::exists(folder, ignored) ? "it is a file, not a folder" : "there is no such folder";
+}
+
 // Taken whole, so that every message names the folder as the player can find it, whatever the working folder.
 fs::path ChosenFolder(const fs::path& chosen) {
   fs::path folder = fs::absolute(chosen).lexically_normal();
   if (!folder.has_filename()) folder = folder.parent_path();
   if (const std::optional<std::string> missing = FirstMissing(folder, kAuthoredFiles)) {
     throw Error("The folder {} holds no game data: {}. Give --assets a copy of the game's assets folder.",
-                folder.string(), missing->empty() ? "there is no such folder" : "it has no " + *missing);
+                folder.string(), missing->empty() ? NoFolder(folder) : "it has no " + *missing);
   }
   return folder;
 }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "app/assets.h"
 #include "frame/frame_test.h"
 #include "services/game/theme_color_helper.h"
@@ -7,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 class ConfigTest : public FrameTest {
  protected:
@@ -52,6 +55,15 @@ TEST_F(ConfigTest, AnEmptyFileIsRefusedByItsPathButAnEmptyObjectIsNot) {
     WriteAsset("Custom/A.json", text);
     EXPECT_THAT(Load(), HasSubstr(outcome)) << '"' << text << '"';
   }
+}
+
+TEST_F(ConfigTest, AFileThatCannotBeReadIsNamedWithTheReason) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its mode";
+  WriteAsset("Custom/Index.json", R"(["A"])");
+  WriteAsset("Custom/A.json", "{}");
+  const fs::path file = folder.Path() / "assets/Custom/A.json";
+  fs::permissions(file, fs::perms::none);
+  EXPECT_THAT(Load(), HasSubstr(fmt::format("The file '{}' cannot be read: Permission denied", file.string())));
 }
 
 TEST_F(ConfigTest, AFailureNamesTheFileTheIdAndTheCause) {

@@ -50,6 +50,7 @@ NO_DATA = "The folder {} holds no game data: {}. Give --assets a copy of the gam
 FOLDERS = [
     ("an empty folder", lambda scratch, source: (scratch / "empty", scratch), "it has no Scenes/Entry.json"),
     ("a missing folder", lambda scratch, source: (scratch / "none", scratch), "there is no such folder"),
+    ("a file", lambda scratch, source: (source / "Scenes" / "Entry.json", scratch), "it is a file, not a folder"),
     # By a relative path, which the message gives whole.
     ("the source tree", lambda scratch, source: (Path("."), source.parent), "it has no Scenes/Entry.json"),
 ]

@@ -1,5 +1,7 @@
 #include "engine/object/resources.h"
 
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 #include "core/files.h"
@@ -27,9 +29,11 @@ std::optional<fs::path> Locate(std::string_view path, std::string_view extension
 
 std::optional<std::string> FindText(std::string_view path, std::string_view extension) {
   const std::optional<fs::path> file = Locate(path, extension);
-  std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
-  if (text && text->find_first_not_of(" \t\r\n") == std::string::npos)
-    throw Error("The file '{}' is empty", file->string());
+  if (!file) return std::nullopt;
+  std::optional<std::string> text = ReadFile(*file);
+  // It is there, so a caller's "not found" would send the player looking for the wrong fault.
+  if (!text) throw Error("The file '{}' cannot be read: {}", file->string(), std::strerror(errno));
+  if (text->find_first_not_of(" \t\r\n") == std::string::npos) throw Error("The file '{}' is empty", file->string());
   return text;
 }
 

@@ -20,8 +20,9 @@ struct AssetFolders {
 namespace Resources {
 
 std::optional<std::filesystem::path> Locate(std::string_view path, std::string_view extension = ".json");
-// A file that holds nothing but white space throws, naming it on the disk: the parser would say only "unexpected end
-// of input", or a data file would load as one without entries, its loss noticed only in play.
+// A file that holds nothing but white space, or that is there but cannot be read, throws, naming it on the disk: the
+// parser would say only "unexpected end of input", or a data file would load as one without entries, its loss noticed
+// only in play. Nothing where no file has that name.
 std::optional<std::string> FindText(std::string_view path, std::string_view extension = ".json");
 Json LoadJson(std::string_view path);  // the error names the path and the cause
 
