@@ -166,11 +166,7 @@ void DatabaseService::RemoveAll() {
       }
     }
   }
-  try {
-    SaveFile::ClearDrafts(file_);  // a draft cut short holds part of the farm, too
-  } catch (const std::exception& left) {
-    Log::Warning("A draft of the farm could not be erased: {}", left.what());
-  }
+  SaveFile::ClearDrafts(file_);  // a draft cut short holds part of the farm, too
 }
 
 void DatabaseService::Flush() {

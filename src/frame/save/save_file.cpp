@@ -381,16 +381,6 @@ fs::path KeepThroughDraft(const fs::path& file, std::string_view kind, int from)
   }
 }
 
-// At a start that plays, whatever the file's state: no later step would clear a draft beside a sound file. A start
-// that is refused leaves them, as it leaves everything.
-void ClearLeftovers(const fs::path& file) {
-  try {
-    ClearDrafts(file);
-  } catch (const std::exception& left) {
-    Log::Warning("A draft beside the save file could not be removed: {}", left.what());
-  }
-}
-
 }  // namespace
 
 std::vector<fs::path> KeptCopies(const fs::path& file, std::string_view kind) {
@@ -424,7 +414,11 @@ fs::path KeepCopy(const fs::path& file, std::string_view kind) {
 }
 
 void ClearDrafts(const fs::path& file) {
-  for (const std::string_view draft : {kNewDraft, kRepairedDraft, kCopyDraft}) ClearDraft(WithSuffix(file, draft));
+  try {
+    for (const std::string_view draft : {kNewDraft, kRepairedDraft, kCopyDraft}) ClearDraft(WithSuffix(file, draft));
+  } catch (const std::exception& left) {
+    Log::Warning("A draft beside the save file could not be removed: {}", left.what());
+  }
 }
 
 fs::path Replace(const fs::path& file, std::string_view damage, const std::vector<Row>& records) {
@@ -460,7 +454,7 @@ Opened Open(const fs::path& file) {
   if (damage.empty() && database.ReadOnly()) damage = "its header lets SQLite only read it";
   if (damage.empty()) {
     CreateTable(database);
-    ClearLeftovers(file);
+    ClearDrafts(file);  // whatever the file's state: no later step would clear one beside a sound file
     if (found.empty && existed) Log::Warning("The save file {} holds nothing: a new farm begins", file.string());
     return {std::move(database), {}, {}, found.empty && existed};
   }
@@ -474,7 +468,7 @@ Opened Open(const fs::path& file) {
     throw Error("The save file {} is damaged ({}), and its records cannot be read: {}", file.string(), damage,
                 error.what());
   }
-  ClearLeftovers(file);
+  ClearDrafts(file);
   Log::Warning("The save file {} is damaged ({}). Its {} records were read, and it will be rewritten with them",
                file.string(), damage, records.size());
   return {std::move(database), std::move(damage), std::move(records)};

@@ -57,7 +57,9 @@ std::filesystem::path KeepCopy(const std::filesystem::path& file, std::string_vi
 // The copies of this kind that lie beside the file, in no order.
 std::vector<std::filesystem::path> KeptCopies(const std::filesystem::path& file, std::string_view kind);
 
-// Removes the drafts that a start, a repair or a copy cut short may have left beside the file.
+// Removes the drafts that a start, a repair or a copy cut short may have left beside the file. One that cannot be
+// removed is only logged: it is written over when its draft is next written. A start that is refused leaves them, as
+// it leaves everything.
 void ClearDrafts(const std::filesystem::path& file);
 
 // The copy that a repair keeps, and the one that is kept before a record read otherwise than it was saved is
