@@ -1,6 +1,7 @@
 #include "board/loading/board_restoring.h"
 
 #include "board/field/board_extensions.h"
+#include "board/game/unique_id.h"
 #include "core/singleton.h"
 #include "engine/object/template.h"
 #include "entities/contexts.h"
@@ -23,7 +24,10 @@ std::vector<GameEntityRef> Restore(const SavedEntities& maps) {
   const std::string key = SaveService::BoardKey(MetaCtx().world().id);
   for (const Json& map : *maps) {
     try {
-      entities.emplace_back(EntitySerializationExtensions::DeserializeEntity(GameCtx(), map, key));
+      GameEntity& entity = EntitySerializationExtensions::DeserializeEntity(GameCtx(), map, key);
+      // Kept from new ids after the board goes too, as a board moved from an old save's record was not read at start.
+      if (entity.hasUniqueId()) TakeSavedUniqueIds({entity.uniqueId().id});
+      entities.emplace_back(entity);
     } catch (const std::exception& exception) {
       Singleton<SaveHealth>().NoteAltered(key, fmt::format("an entry is left out: {}", exception.what()));
     }

@@ -51,19 +51,24 @@ std::optional<RenovationSaveData> SaveService::LoadChapter(const std::string& ke
   return Load<RenovationSaveData>(key);
 }
 
-void SaveService::CheckWorldRecords(const std::string& worldId) const {
+std::vector<std::string> SaveService::CheckWorldRecords(const std::string& worldId) const {
   LoadWorld(worldId);  // its entity lists are mended as the world loads
   const std::optional<BoardSaveData> board = LoadBoard(worldId);
-  if (!board) return;
+  std::vector<std::string> uniqueIds;
+  if (!board) return uniqueIds;
   WithinRecord(BoardKey(worldId), [&] {
     GameContext scratch;
     for (const SavedEntities* list :
          {&board->objects, &board->activeOrders, &board->collectables, &board->sessionMetrics}) {
       if (!*list) continue;
-      for (const Json& map : **list)
-        EntitySerializationExtensions::DeserializeEntity(scratch, map, BoardKey(worldId)).Destroy();
+      for (const Json& map : **list) {
+        GameEntity& entry = EntitySerializationExtensions::DeserializeEntity(scratch, map, BoardKey(worldId));
+        if (entry.hasUniqueId()) uniqueIds.push_back(entry.uniqueId().id);
+        entry.Destroy();
+      }
     }
   });
+  return uniqueIds;
 }
 
 void SaveService::NoteUnread(const std::string& key, const Json& saved, const Json& read) const {

@@ -51,8 +51,9 @@ class SaveService final : public AbstractService {
   std::optional<WorldSaveData> LoadWorld(const std::string& worldId) const;
   std::optional<RenovationSaveData> LoadChapter(const std::string& key) const;
 
-  // Throws, naming the key, unless the world's two records can be read. Changes nothing.
-  void CheckWorldRecords(const std::string& worldId) const;
+  // Throws, naming the key, unless the world's two records can be read. Changes nothing, and gives the unique ids that
+  // the world's saved board holds.
+  std::vector<std::string> CheckWorldRecords(const std::string& worldId) const;
 
   // The first two skip a board or a world that is not loaded at present.
   bool SaveBoard(bool flush);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/game/game.h"
+#include "board/game/unique_id.h"
 #include "board/input/input_controller.h"
 #include "board/loading/migrate_extensions.h"
 #include "core/app_info.h"
@@ -102,9 +103,11 @@ void LoadConfigDataStartupState::Run() {
   GameServices::Data().LoadConfig({progression, [this] { Succeed(); }, Abort});
 }
 
+// Each world's records must be readable before any is loaded. The ids that their boards hold are kept from new ones,
+// which a session of the same seed would draw again.
 void LoadSaveDataStartupState::Run() {
   for (const ConfigEntity& world : ConfigCtx().GetGroup(ConfigMatcher::WorldConfig)) {
-    GameServices::Save().CheckWorldRecords(world.uniqueId().id);
+    TakeSavedUniqueIds(GameServices::Save().CheckWorldRecords(world.uniqueId().id));
   }
   Succeed();
 }
