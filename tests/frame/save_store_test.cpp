@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 #include "core/date_time.h"
 #include "core/file_descriptor.h"
@@ -405,18 +406,22 @@ TEST_F(SaveStoreTest, AKeptCopyTakesAFreeNameAndLeftoversDoNotBlockTheRepair) {
 }
 
 // A rewrite that fails, as on a full disk, is done at the next save, from memory, and once: the damaged file is
-// neither written to nor kept twice, and the saves after it write into the new file.
+// neither written to nor kept twice, and the saves after it write into the new file. So is one whose new file has
+// taken the name and then cannot be opened.
 TEST_F(SaveStoreTest, ARewriteThatFailsIsDoneOnceByTheNextSave) {
   struct Case {
     const char* name;
     size_t byte;
     char flip;
+    bool renamed = false;  // the rewrite fails only once its new file has the name
   };
   for (const Case& damage : {
            Case{"the format's name", 0, 1},
            Case{"the page size", 16, 1},
            Case{"the page count", 31, 4},
            Case{"the text encoding", 59, 2},
+           Case{"the schema format", 47, 2},  // opened again, it would fail each save, not as damage
+           Case{"the format's name, and a folder where the new file's journal goes", 0, 1, true},
        }) {
     SCOPED_TRACE(damage.name);
     WriteSave(kTable);
@@ -424,12 +429,19 @@ TEST_F(SaveStoreTest, ARewriteThatFailsIsDoneOnceByTheNextSave) {
     const std::string damagedBytes = ReadFile(File()).value();
     DatabaseService store = Open();
     EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired());
+    const fs::path journal = File().string() + "-journal";
     {
-      const WritesFail full;
+      std::optional<WritesFail> full;
+      if (damage.renamed) {
+        fs::create_directory(journal);
+      } else {
+        full.emplace();
+      }
       EXPECT_ANY_THROW(store.Set("meta_data", 1, true));
     }
+    fs::remove(journal);
     EXPECT_NE(Singleton<SaveHealth>().Failure(), "");
-    EXPECT_THAT(Others(), testing::IsEmpty());
+    EXPECT_EQ(Others().size(), damage.renamed ? 1u : 0u);
 
     store.Set("meta_data", 2, true);
     EXPECT_EQ(Singleton<SaveHealth>().Failure(), "");
