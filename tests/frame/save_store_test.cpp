@@ -470,6 +470,36 @@ TEST_F(SaveStoreTest, EveryStartClearsALeftoverDraftOfARepair) {
   }
 }
 
+// A kill just before a repair's rename leaves the farm, with that session's play, whole only in the repair's draft, and
+// one in the middle of a copy, where /proc is not mounted, the file as it was in the copy's. Where the file is then
+// gone or empty, that draft is the farm, and the player is told; one cut short is not.
+TEST_F(SaveStoreTest, AWholeDraftBesideNoFarmIsTheFarm) {
+  struct Case {
+    const char* name;
+    const char* draft;
+    bool emptied;  // else removed
+    bool whole = true;
+  };
+  for (const Case& left : {
+           Case{"a repair's draft beside no file", "gameDB.repaired", false},
+           Case{"a repair's draft beside an empty file", "gameDB.repaired", true},
+           Case{"a copy's draft beside no file", "gameDB.copy", false},
+           Case{"a copy's draft cut short", "gameDB.copy", false, false},
+       }) {
+    SCOPED_TRACE(left.name);
+    WriteSave(kTable);
+    const fs::path draft = folder_.Path() / left.draft;
+    fs::rename(File(), draft);
+    if (!left.whole) fs::resize_file(draft, fs::file_size(draft) / 2);
+    if (left.emptied) WriteFile(File(), "");
+    EXPECT_EQ(Open().Has("meta_data"), left.whole);
+    EXPECT_EQ(Tellings(),
+              left.whole ? std::vector{SaveHealth::Telling::kRepaired} : std::vector<SaveHealth::Telling>{});
+    EXPECT_THAT(Others(), testing::IsEmpty());
+    EXPECT_EQ(Open().Has("meta_data"), left.whole) << "the file holds it";
+  }
+}
+
 // A header whose write version SQLite does not know lets it only read the file, which the start finds: a removal,
 // which writes at once rather than at a save, repairs it first, and a reset takes the damaged one with the farm.
 TEST_F(SaveStoreTest, AFileThatSqliteOnlyReadsIsRepairedBeforeARemoval) {

@@ -381,6 +381,38 @@ fs::path KeepThroughDraft(const fs::path& file, std::string_view kind, int from)
   }
 }
 
+// Where the file is gone or empty, a draft that holds a farm whole is the farm: a kill just before a repair's rename
+// leaves it, with that session's play, only in the repair's draft, and one in the middle of a copy leaves the file as
+// it was in the copy's. It takes the file's name. False when no draft holds one.
+bool TakeWholeDraft(const fs::path& file, bool existed) {
+  for (const std::string_view kind : {kRepairedDraft, kCopyDraft}) {
+    const fs::path draft = WithSuffix(file, kind);
+    std::error_code failure;
+    if (!fs::is_regular_file(fs::symlink_status(draft, failure))) continue;
+    try {
+      {
+        SqliteDatabase database(draft);
+        Found found;
+        if (!FindDamage(database, draft, found).empty() || found.empty) continue;  // cut short, or never whole
+      }
+      if (existed ? std::rename(draft.c_str(), file.c_str()) != 0 : !MoveIfFree(draft, file)) continue;
+    } catch (const std::exception&) {
+      continue;
+    }
+    SyncFolder(file);
+    Log::Warning("The save file {} was {}: the farm that {} held whole takes its place", file.string(),
+                 existed ? "empty" : "missing", draft.string());
+    return true;
+  }
+  return false;
+}
+
+Opened OpenTakenDraft(const fs::path& file) {
+  Opened opened = Open(file);
+  opened.tookDraft = true;
+  return opened;
+}
+
 }  // namespace
 
 std::vector<fs::path> KeptCopies(const fs::path& file, std::string_view kind) {
@@ -444,6 +476,7 @@ fs::path Replace(const fs::path& file, std::string_view damage, const std::vecto
 Opened Open(const fs::path& file) {
   std::error_code failure;
   const bool existed = fs::exists(fs::symlink_status(file, failure));
+  if (!existed && TakeWholeDraft(file, false)) return OpenTakenDraft(file);
   if (!existed) CreateNew(file);
   SqliteDatabase database(file);
   Found found;
@@ -453,6 +486,7 @@ Opened Open(const fs::path& file) {
   // the header that it has read, and every save would fail.
   if (damage.empty() && database.ReadOnly()) damage = "its header lets SQLite only read it";
   if (damage.empty()) {
+    if (found.empty && existed && TakeWholeDraft(file, true)) return OpenTakenDraft(file);
     CreateTable(database);
     ClearDrafts(file);  // whatever the file's state: no later step would clear one beside a sound file
     if (found.empty && existed) Log::Warning("The save file {} holds nothing: a new farm begins", file.string());
