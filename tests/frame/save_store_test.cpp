@@ -17,6 +17,18 @@
 #include "frame/save/save_file.h"
 #include "frame/save/save_health.h"
 
+namespace {
+bool renamesReportFailure = false;
+}  // namespace
+
+// Network and FUSE file systems can report a rename as failed that they did: so does this one while asked to.
+extern "C" int rename(const char* from, const char* to) noexcept {
+  const int done = renameat(AT_FDCWD, from, AT_FDCWD, to);
+  if (done != 0 || !renamesReportFailure) return done;
+  errno = EIO;
+  return -1;
+}
+
 namespace kivo {
 namespace {
 
@@ -53,6 +65,15 @@ class WritesFail {
  private:
   rlimit before_{};
   void (*signal_)(int) = nullptr;
+};
+
+// For as long as it lives, when `reported`, every rename is done and reported as failed.
+class RenamesReportFailure {
+ public:
+  RenamesReportFailure(const RenamesReportFailure&) = delete;
+  RenamesReportFailure& operator=(const RenamesReportFailure&) = delete;
+  explicit RenamesReportFailure(bool reported) { renamesReportFailure = reported; }
+  ~RenamesReportFailure() { renamesReportFailure = false; }
 };
 
 class SaveStoreTest : public testing::Test {
@@ -202,16 +223,19 @@ class SaveStoreTest : public testing::Test {
   TemporaryFolder folder_;
 };
 
-// Each of these opened before, and then failed at every save.
+// Each of these opened before, and then failed at every save. A rename reported as failed though it was done leaves
+// the sound file in place, which a later save must not keep as damaged.
 TEST_F(SaveStoreTest, AFileThatCannotTakeASaveIsRewrittenFromItsRecordsAndTheDamagedOneKept) {
   struct Case {
     const char* name;
     const char* create;
     const char* damagedPage;
+    bool renameReportedFailed = false;
   };
   for (const Case& damage : {
            Case{"a page that only the key's index uses", kTable, kAutoIndex},
            Case{"a table without the date", R"(create table "DatabaseItem" ("Key" varchar primary key, "Data"))", {}},
+           Case{"the same page, where a rename done is reported failed", kTable, kAutoIndex, true},
        }) {
     SCOPED_TRACE(damage.name);
     WriteSave(damage.create, damage.damagedPage);
@@ -220,7 +244,11 @@ TEST_F(SaveStoreTest, AFileThatCannotTakeASaveIsRewrittenFromItsRecordsAndTheDam
     DatabaseService store = Open();
     EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired());
     EXPECT_EQ(store.Get<Json>("meta_data"), Json::Parse(R"({"a":1})"));
-    store.Set("meta_data", 2, true);
+    {
+      const RenamesReportFailure reported(damage.renameReportedFailed);
+      EXPECT_NO_THROW(store.Set("meta_data", 2, true));
+    }
+    store.Set("core_persistence", 3, true);  // the next save
     EXPECT_EQ(Open().Get("meta_data", 0), 2);
     EXPECT_EQ(Open().Get<Json>("tutorial"), Json::Parse(R"({"a":1})"));
     EXPECT_FALSE(Singleton<SaveHealth>().TakeRepaired()) << "a sound file is not repaired again";

@@ -265,13 +265,18 @@ void WriteSoundCopy(const fs::path& copy, const std::vector<Row>& records) {
   });
 }
 
+// Whether `name` is, itself, the file of this status.
+bool Names(const fs::path& name, const struct stat& file) {
+  struct stat own {};
+  return lstat(name.c_str(), &own) == 0 && own.st_dev == file.st_dev && own.st_ino == file.st_ino;
+}
+
 // A kept copy of this kind that is the file itself: a repair that was cut short between its link and its rename.
 std::optional<fs::path> KeptAlready(const fs::path& file, std::string_view kind) {
   struct stat own {};
   if (stat(file.c_str(), &own) != 0) return std::nullopt;
   for (const fs::path& copy : KeptCopies(file, kind)) {
-    struct stat other {};
-    if (lstat(copy.c_str(), &other) == 0 && other.st_dev == own.st_dev && other.st_ino == own.st_ino) return copy;
+    if (Names(copy, own)) return copy;
   }
   return std::nullopt;
 }
@@ -458,8 +463,14 @@ fs::path Replace(const fs::path& file, std::string_view damage, const std::vecto
   fs::path damaged;
   try {
     WriteSoundCopy(copy, records);
+    struct stat written {};
+    const bool known = stat(copy.c_str(), &written) == 0;
     damaged = KeepBeside(file);
-    if (std::rename(copy.c_str(), file.c_str()) != 0) FailWith("Cannot rename", copy, errno);
+    // Network and FUSE file systems can report a rename as failed that they did: then the file is the sound copy.
+    if (std::rename(copy.c_str(), file.c_str()) != 0) {
+      const int cause = errno;
+      if (!known || !Names(file, written)) FailWith("Cannot rename", copy, cause);
+    }
   } catch (const std::exception& error) {
     std::error_code ignored;
     for (const char* part : {"", "-journal"}) fs::remove(WithSuffix(copy, part), ignored);
