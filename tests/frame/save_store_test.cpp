@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 #include "core/date_time.h"
 #include "core/file_descriptor.h"
@@ -15,6 +16,18 @@
 #include "frame/save/database_service.h"
 #include "frame/save/save_file.h"
 #include "frame/save/save_health.h"
+
+namespace {
+bool renamesReportFailure = false;
+}  // namespace
+
+// Network and FUSE file systems can report a rename as failed that they did: so does this one while asked to.
+extern "C" int rename(const char* from, const char* to) noexcept {
+  const int done = renameat(AT_FDCWD, from, AT_FDCWD, to);
+  if (done != 0 || !renamesReportFailure) return done;
+  errno = EIO;
+  return -1;
+}
 
 namespace kivo {
 namespace {
@@ -52,6 +65,15 @@ class WritesFail {
  private:
   rlimit before_{};
   void (*signal_)(int) = nullptr;
+};
+
+// For as long as it lives, when `reported`, every rename is done and reported as failed.
+class RenamesReportFailure {
+ public:
+  RenamesReportFailure(const RenamesReportFailure&) = delete;
+  RenamesReportFailure& operator=(const RenamesReportFailure&) = delete;
+  explicit RenamesReportFailure(bool reported) { renamesReportFailure = reported; }
+  ~RenamesReportFailure() { renamesReportFailure = false; }
 };
 
 class SaveStoreTest : public testing::Test {
@@ -201,16 +223,19 @@ class SaveStoreTest : public testing::Test {
   TemporaryFolder folder_;
 };
 
-// Each of these opened before, and then failed at every save.
+// Each of these opened before, and then failed at every save. A rename reported as failed though it was done leaves
+// the sound file in place, which a later save must not keep as damaged.
 TEST_F(SaveStoreTest, AFileThatCannotTakeASaveIsRewrittenFromItsRecordsAndTheDamagedOneKept) {
   struct Case {
     const char* name;
     const char* create;
     const char* damagedPage;
+    bool renameReportedFailed = false;
   };
   for (const Case& damage : {
            Case{"a page that only the key's index uses", kTable, kAutoIndex},
            Case{"a table without the date", R"(create table "DatabaseItem" ("Key" varchar primary key, "Data"))", {}},
+           Case{"the same page, where a rename done is reported failed", kTable, kAutoIndex, true},
        }) {
     SCOPED_TRACE(damage.name);
     WriteSave(damage.create, damage.damagedPage);
@@ -219,7 +244,11 @@ TEST_F(SaveStoreTest, AFileThatCannotTakeASaveIsRewrittenFromItsRecordsAndTheDam
     DatabaseService store = Open();
     EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired());
     EXPECT_EQ(store.Get<Json>("meta_data"), Json::Parse(R"({"a":1})"));
-    store.Set("meta_data", 2, true);
+    {
+      const RenamesReportFailure reported(damage.renameReportedFailed);
+      EXPECT_NO_THROW(store.Set("meta_data", 2, true));
+    }
+    store.Set("core_persistence", 3, true);  // the next save
     EXPECT_EQ(Open().Get("meta_data", 0), 2);
     EXPECT_EQ(Open().Get<Json>("tutorial"), Json::Parse(R"({"a":1})"));
     EXPECT_FALSE(Singleton<SaveHealth>().TakeRepaired()) << "a sound file is not repaired again";
@@ -405,18 +434,22 @@ TEST_F(SaveStoreTest, AKeptCopyTakesAFreeNameAndLeftoversDoNotBlockTheRepair) {
 }
 
 // A rewrite that fails, as on a full disk, is done at the next save, from memory, and once: the damaged file is
-// neither written to nor kept twice, and the saves after it write into the new file.
+// neither written to nor kept twice, and the saves after it write into the new file. So is one whose new file has
+// taken the name and then cannot be opened.
 TEST_F(SaveStoreTest, ARewriteThatFailsIsDoneOnceByTheNextSave) {
   struct Case {
     const char* name;
     size_t byte;
     char flip;
+    bool renamed = false;  // the rewrite fails only once its new file has the name
   };
   for (const Case& damage : {
            Case{"the format's name", 0, 1},
            Case{"the page size", 16, 1},
            Case{"the page count", 31, 4},
            Case{"the text encoding", 59, 2},
+           Case{"the schema format", 47, 2},  // opened again, it would fail each save, not as damage
+           Case{"the format's name, and a folder where the new file's journal goes", 0, 1, true},
        }) {
     SCOPED_TRACE(damage.name);
     WriteSave(kTable);
@@ -424,12 +457,19 @@ TEST_F(SaveStoreTest, ARewriteThatFailsIsDoneOnceByTheNextSave) {
     const std::string damagedBytes = ReadFile(File()).value();
     DatabaseService store = Open();
     EXPECT_TRUE(Singleton<SaveHealth>().TakeRepaired());
+    const fs::path journal = File().string() + "-journal";
     {
-      const WritesFail full;
+      std::optional<WritesFail> full;
+      if (damage.renamed) {
+        fs::create_directory(journal);
+      } else {
+        full.emplace();
+      }
       EXPECT_ANY_THROW(store.Set("meta_data", 1, true));
     }
+    fs::remove(journal);
     EXPECT_NE(Singleton<SaveHealth>().Failure(), "");
-    EXPECT_THAT(Others(), testing::IsEmpty());
+    EXPECT_EQ(Others().size(), damage.renamed ? 1u : 0u);
 
     store.Set("meta_data", 2, true);
     EXPECT_EQ(Singleton<SaveHealth>().Failure(), "");
@@ -455,6 +495,36 @@ TEST_F(SaveStoreTest, EveryStartClearsALeftoverDraftOfARepair) {
     const DatabaseService store = Open();
     EXPECT_EQ(Singleton<SaveHealth>().TakeRepaired(), damaged);
     EXPECT_THAT(Others(), testing::IsEmpty());
+  }
+}
+
+// A kill just before a repair's rename leaves the farm, with that session's play, whole only in the repair's draft, and
+// one in the middle of a copy, where /proc is not mounted, the file as it was in the copy's. Where the file is then
+// gone or empty, that draft is the farm, and the player is told; one cut short is not.
+TEST_F(SaveStoreTest, AWholeDraftBesideNoFarmIsTheFarm) {
+  struct Case {
+    const char* name;
+    const char* draft;
+    bool emptied;  // else removed
+    bool whole = true;
+  };
+  for (const Case& left : {
+           Case{"a repair's draft beside no file", "gameDB.repaired", false},
+           Case{"a repair's draft beside an empty file", "gameDB.repaired", true},
+           Case{"a copy's draft beside no file", "gameDB.copy", false},
+           Case{"a copy's draft cut short", "gameDB.copy", false, false},
+       }) {
+    SCOPED_TRACE(left.name);
+    WriteSave(kTable);
+    const fs::path draft = folder_.Path() / left.draft;
+    fs::rename(File(), draft);
+    if (!left.whole) fs::resize_file(draft, fs::file_size(draft) / 2);
+    if (left.emptied) WriteFile(File(), "");
+    EXPECT_EQ(Open().Has("meta_data"), left.whole);
+    EXPECT_EQ(Tellings(),
+              left.whole ? std::vector{SaveHealth::Telling::kRepaired} : std::vector<SaveHealth::Telling>{});
+    EXPECT_THAT(Others(), testing::IsEmpty());
+    EXPECT_EQ(Open().Has("meta_data"), left.whole) << "the file holds it";
   }
 }
 

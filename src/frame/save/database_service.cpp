@@ -25,6 +25,7 @@ SaveFile::Opened OpenAndTell(const std::filesystem::path& file) {
   health.SetKept({}, false);
   SaveFile::Opened opened = SaveFile::Open(file);
   if (!opened.damage.empty()) health.SetRepaired();  // before the first save, which repairs it
+  if (opened.tookDraft) health.SetRepaired();
   if (opened.wasEmpty) health.Tell(SaveHealth::Telling::kEmpty);
   return opened;
 }

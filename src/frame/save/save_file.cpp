@@ -265,13 +265,18 @@ void WriteSoundCopy(const fs::path& copy, const std::vector<Row>& records) {
   });
 }
 
+// Whether `name` is, itself, the file of this status.
+bool Names(const fs::path& name, const struct stat& file) {
+  struct stat own {};
+  return lstat(name.c_str(), &own) == 0 && own.st_dev == file.st_dev && own.st_ino == file.st_ino;
+}
+
 // A kept copy of this kind that is the file itself: a repair that was cut short between its link and its rename.
 std::optional<fs::path> KeptAlready(const fs::path& file, std::string_view kind) {
   struct stat own {};
   if (stat(file.c_str(), &own) != 0) return std::nullopt;
   for (const fs::path& copy : KeptCopies(file, kind)) {
-    struct stat other {};
-    if (lstat(copy.c_str(), &other) == 0 && other.st_dev == own.st_dev && other.st_ino == own.st_ino) return copy;
+    if (Names(copy, own)) return copy;
   }
   return std::nullopt;
 }
@@ -381,6 +386,38 @@ fs::path KeepThroughDraft(const fs::path& file, std::string_view kind, int from)
   }
 }
 
+// Where the file is gone or empty, a draft that holds a farm whole is the farm: a kill just before a repair's rename
+// leaves it, with that session's play, only in the repair's draft, and one in the middle of a copy leaves the file as
+// it was in the copy's. It takes the file's name. False when no draft holds one.
+bool TakeWholeDraft(const fs::path& file, bool existed) {
+  for (const std::string_view kind : {kRepairedDraft, kCopyDraft}) {
+    const fs::path draft = WithSuffix(file, kind);
+    std::error_code failure;
+    if (!fs::is_regular_file(fs::symlink_status(draft, failure))) continue;
+    try {
+      {
+        SqliteDatabase database(draft);
+        Found found;
+        if (!FindDamage(database, draft, found).empty() || found.empty) continue;  // cut short, or never whole
+      }
+      if (existed ? std::rename(draft.c_str(), file.c_str()) != 0 : !MoveIfFree(draft, file)) continue;
+    } catch (const std::exception&) {
+      continue;
+    }
+    SyncFolder(file);
+    Log::Warning("The save file {} was {}: the farm that {} held whole takes its place", file.string(),
+                 existed ? "empty" : "missing", draft.string());
+    return true;
+  }
+  return false;
+}
+
+Opened OpenTakenDraft(const fs::path& file) {
+  Opened opened = Open(file);
+  opened.tookDraft = true;
+  return opened;
+}
+
 }  // namespace
 
 std::vector<fs::path> KeptCopies(const fs::path& file, std::string_view kind) {
@@ -426,8 +463,14 @@ fs::path Replace(const fs::path& file, std::string_view damage, const std::vecto
   fs::path damaged;
   try {
     WriteSoundCopy(copy, records);
+    struct stat written {};
+    const bool known = stat(copy.c_str(), &written) == 0;
     damaged = KeepBeside(file);
-    if (std::rename(copy.c_str(), file.c_str()) != 0) FailWith("Cannot rename", copy, errno);
+    // Network and FUSE file systems can report a rename as failed that they did: then the file is the sound copy.
+    if (std::rename(copy.c_str(), file.c_str()) != 0) {
+      const int cause = errno;
+      if (!known || !Names(file, written)) FailWith("Cannot rename", copy, cause);
+    }
   } catch (const std::exception& error) {
     std::error_code ignored;
     for (const char* part : {"", "-journal"}) fs::remove(WithSuffix(copy, part), ignored);
@@ -444,6 +487,7 @@ fs::path Replace(const fs::path& file, std::string_view damage, const std::vecto
 Opened Open(const fs::path& file) {
   std::error_code failure;
   const bool existed = fs::exists(fs::symlink_status(file, failure));
+  if (!existed && TakeWholeDraft(file, false)) return OpenTakenDraft(file);
   if (!existed) CreateNew(file);
   SqliteDatabase database(file);
   Found found;
@@ -453,6 +497,7 @@ Opened Open(const fs::path& file) {
   // the header that it has read, and every save would fail.
   if (damage.empty() && database.ReadOnly()) damage = "its header lets SQLite only read it";
   if (damage.empty()) {
+    if (found.empty && existed && TakeWholeDraft(file, true)) return OpenTakenDraft(file);
     CreateTable(database);
     ClearDrafts(file);  // whatever the file's state: no later step would clear one beside a sound file
     if (found.empty && existed) Log::Warning("The save file {} holds nothing: a new farm begins", file.string());

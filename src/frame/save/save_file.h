@@ -11,7 +11,8 @@
 // file is read through a copy in memory with the header that the game writes, when that copy reads whole.
 //
 // A missing file is made whole, with its table, under another name that it then takes: a start that is cut short
-// never leaves an empty file, and an empty one that is found is told of as a farm that was lost.
+// never leaves an empty file, and an empty one that is found is told of as a farm that was lost. Where a draft left
+// beside a missing or empty file holds a farm whole, that draft takes its name instead.
 #pragma once
 
 #include <filesystem>
@@ -39,6 +40,7 @@ struct Opened {
   std::string damage;                        // empty when the file can take the next save
   std::vector<SqliteDatabase::Row> records;  // key, data and date of each, read by a scan, when it is damaged
   bool wasEmpty = false;                     // the file was there, but held nothing, not even a table
+  bool tookDraft = false;                    // it was gone or empty, and a draft that held the farm took its place
 };
 
 Opened Open(const std::filesystem::path& file);

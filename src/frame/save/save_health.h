@@ -20,7 +20,8 @@ class SaveHealth {
  public:
   // Each is told once, in a popup, as soon as the game has started, or at once when it comes later.
   enum class Telling {
-    kRepaired,   // the file was damaged, rewritten from its records, and the damaged one kept
+    kRepaired,   // the file was damaged, rewritten from its records, and the damaged one kept; or a whole draft of
+                 // the farm took the place of a file gone or empty
     kKept,       // a record was read otherwise than it was saved, and the file as it was kept
     kEmpty,      // the file was empty, and a new farm begins
     kNotErased,  // the player asked to erase the farm, which could not be done, and nothing was erased
