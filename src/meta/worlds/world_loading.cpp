@@ -104,7 +104,8 @@ void Lock(MetaEntity& plant, const ConfigEntity& config) {
   plant.setLocked(MetaCtx().playerLevel().currentLevel < config.plantConfig().unlockLevel);
 }
 
-// The board's plants and pick-ups name their entry, and its orders the kinds that they ask for.
+// Whether the world's saved board holds any of `id`: its plants and pick-ups name their entry, its orders the kinds
+// that they ask for.
 bool OnBoard(const std::string& id, const std::string& worldId) {
   const std::optional<BoardSaveData> board = GameServices::Save().LoadBoard(worldId);
   if (!board) return false;
