@@ -2,13 +2,14 @@
 """Starts a saved late-game farm on the game's data as a new version may have changed it:
 new_catalogue_test.py PATH-OF-KIVO-DRIVE ASSETS-FOLDER [CASE...].
 
-What the game makes anew from the data, an offer, a daily deal, and an event or a producer of which the player holds
-nothing, is dropped without a word once the data no longer has it: no note, no copy of the file and no popup, and the
-rest of the farm plays on as it was saved. What the player holds is another matter: a kind in the barn, a producer
-built or an event's gifts still to open that the data no longer has are noted, the file is kept as it was beside it,
-and the player is told.
+What the game makes anew from the data, an offer, a daily deal, and an event, a producer or a world's plant of which
+the player holds nothing, is dropped without a word once the data no longer has it: no note, no copy of the file and
+no popup, and the rest of the farm plays on as it was saved. What the player holds is another matter: a kind in the
+barn, a producer built, a plant unlocked or an event's gifts still to open that the data no longer has are noted, the
+file is kept as it was beside it, and the player is told.
 """
 import json
+import re
 import shutil
 import subprocess
 import sys
@@ -21,9 +22,25 @@ from unknown_id_test import deal_ids, offer_ids, run_each
 # The seed draws a seed-rain deal into the daily deals; the start is on the day of the save, so that they stay.
 SEED, MADE_AT, STARTED_AT = "2", "2026-11-02T09:00:00Z", "2026-11-02T10:00:00Z"
 MAKE_SAVE = "start\nconsole player_level 30\nconsole unlock_all_birds\nplay 120\nrestart\nplay 30\n"
+# A farm that visited the winter fair on its first day, and goes back to it on that day.
+FAIR_MADE_AT, FAIR_STARTED_AT = "2026-12-15T09:00:00Z", "2026-12-15T10:00:00Z"
+MAKE_FAIR_SAVE = """start
+console player_level 30
+console unlock_all_birds
+restart
+wait 30
+tap Winter2026/Visit
+wait 0.6
+tap-text "Let's go!"
+wait 4
+play 30
+restart
+play 10
+"""
+ENTER_FAIR = "wait 2\ntap Winter2026/Visit\n"
 MENDED = "Farm mended"
-QUIET_START = f'start\nwait 5\nexpect-no-text "{MENDED}"\n'
-TOLD_START = f'start\nexpect-popup generic_popup\nexpect-text "{MENDED}"\nwait 5\n'
+QUIET = f'wait 5\nexpect-no-text "{MENDED}"\n'
+TOLD = f'expect-popup generic_popup\nexpect-text "{MENDED}"\nwait 5\n'
 READ_WITH_A_CHANGE = "was read with a change"
 SECONDS_BEFORE_HANG = 300
 
@@ -64,26 +81,27 @@ def without_entry(file, id_):
             start = text.rindex(",", 0, start)
         path.write_text(text[:start] + text[end:])
         for data in (assets / "Data").glob("*.json"):
-            named = data.read_text()
-            data.write_text(named.replace(f', "{id_}"', "").replace(f'"{id_}", ', ""))
+            data.write_text(re.sub(rf',\s*"{id_}"(?!\s*:)|"{id_}",\s*', "", data.read_text()))
         assert f'"{id_}"' not in "".join(data.read_text() for data in (assets / "Data").glob("*.json")), id_
     return change
 
 
 def farm(saved, gone):
     """What a start that only waits leaves as it was, but for the entry `gone`: balances, birds and their levels, the
-    level, barn, plants, the player, and the ids of what the meta record lists."""
+    level, barn, each world's experience and plants, the player, and the ids of what the meta record lists. The
+    balance of experience is the world's that is played."""
     meta_data, world_data = saved["meta_data"], saved["default_world_world_data"]
     ids = {field: [entry["UniqueId"]["id"] for entry in meta_data[field]]
            for field in ("currencies", "birds", "buildings", "producers", "inGameEvents")}
     ids.update(shopProducts=offer_ids(meta_data), dailyShop=deal_ids(meta_data))
     found = {
         "balances": {entry["UniqueId"]["id"]: entry["Currency"]["amount"] for entry in meta_data["currencies"]
-                     if "Currency" in entry and "CurrencyRecharge" not in entry},
+                     if "Currency" in entry and "CurrencyRecharge" not in entry and entry["UniqueId"]["id"] != "xp"},
         "birds": {entry["UniqueId"]["id"]: (entry["Level"], entry["Piece"]) for entry in meta_data["birds"]},
         "level": world_data["playerLevel"],
         "barn": dict(world_data["warehouse"]),
-        "plants": world_data["plants"],
+        "worlds": {key: (record["xp"], [plant for plant in record["plants"] if plant["UniqueId"]["id"] != gone])
+                   for key, record in saved.items() if key.endswith("_world_data")},
         "player": json.loads(saved["core_persistence"]["user_id_key"]),
     } | {f"listed {field}": [id_ for id_ in listed if id_ != gone] for field, listed in ids.items()}
     for part in ("balances", "birds", "barn"):
@@ -115,10 +133,17 @@ CASES = [
     ("a producer never built", "Producers.json", PRODUCER, None, False),
     ("a producer built", "Producers.json", PRODUCER,
      meta(lambda r: of(r, "producers", PRODUCER).update(Established={})), True),
+    ("a plant never unlocked", "Plants.json", "zu_watermelon", None, False),
+    ("a plant grown", "Plants.json", "zu_broccoli", None, True),
+]
+# The same, on entering the fair's world.
+FAIR_CASES = [
+    ("a winter plant beyond the fair's level", "WinterPlants.json", "zu_xmas_snowdrop", None, False),
 ]
 
 
-def check(drive, source, base, scratch, name, file, gone, edit_save, told):
+def check(drive, source, scratch, name, file, gone, edit_save, told, farm_made):
+    base, started_at, enter = farm_made
     here = scratch / name.replace(" ", "_")
     assets, folder, script = here / "assets", here / "save", here / "start.play"
     shutil.copytree(source, assets)
@@ -128,8 +153,8 @@ def check(drive, source, base, scratch, name, file, gone, edit_save, told):
         edit_save(folder)
     was = records(folder)
     before = (folder / "gameDB").read_bytes()
-    script.write_text(TOLD_START if told else QUIET_START)
-    result = subprocess.run([drive, "--seed", SEED, "--now", STARTED_AT, "--data-dir", folder, "--assets", assets,
+    script.write_text("start\n" + enter + (TOLD if told else QUIET))
+    result = subprocess.run([drive, "--seed", SEED, "--now", started_at, "--data-dir", folder, "--assets", assets,
                              script], capture_output=True, text=True, timeout=SECONDS_BEFORE_HANG)
     assert result.returncode == 0 and not errors_of(result), result.stderr[-2000:]
     kept = [file for file in folder.glob("gameDB.original-*") if file.read_bytes() == before]
@@ -146,20 +171,28 @@ def check(drive, source, base, scratch, name, file, gone, edit_save, told):
     assert found == expected, {part: (value, found[part]) for part, value in expected.items() if found[part] != value}
 
 
+def make(drive, scratch, name, made_at, script):
+    base = scratch / name
+    base.mkdir()
+    (scratch / f"{name}.play").write_text(script)
+    made = subprocess.run([drive, "--seed", SEED, "--now", made_at, "--data-dir", base, scratch / f"{name}.play"],
+                          check=True, capture_output=True, text=True)
+    assert READ_WITH_A_CHANGE not in made.stderr and not list(base.glob("gameDB.*")), \
+        "The game's own save was read otherwise than it was written"
+    return base
+
+
 def main(drive, source, *chosen):
     with tempfile.TemporaryDirectory() as name:
         scratch = Path(name)
-        base = scratch / "base"
-        base.mkdir()
-        (scratch / "make.play").write_text(MAKE_SAVE)
-        made = subprocess.run([drive, "--seed", SEED, "--now", MADE_AT, "--data-dir", base, scratch / "make.play"],
-                              check=True, capture_output=True, text=True)
-        assert READ_WITH_A_CHANGE not in made.stderr and not list(base.glob("gameDB.*")), \
-            "The game's own save was read otherwise than it was written"
+        base = make(drive, scratch, "base", MADE_AT, MAKE_SAVE)
         saved = records(base)["meta_data"]
         assert OFFER in offer_ids(saved) and DEAL in deal_ids(saved), (offer_ids(saved), deal_ids(saved))
-        run_each(CASES, chosen, lambda case: check(drive, Path(source), base, scratch, *case) or
-                 ("told" if case[4] else "quiet"))
+        fair_base = make(drive, scratch, "fair", FAIR_MADE_AT, MAKE_FAIR_SAVE)
+        home, fair = (base, STARTED_AT, ""), (fair_base, FAIR_STARTED_AT, ENTER_FAIR)
+        rows = [case + (home,) for case in CASES] + [case + (fair,) for case in FAIR_CASES]
+        run_each(rows, chosen, lambda row: check(drive, Path(source), scratch, *row) or
+                 ("told" if row[4] else "quiet"))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 #include "frame/save/contexts_snapshot.h"
 #include "frame/save/save_health.h"
 #include "frame/startup/player_data.h"
+#include "meta/worlds/world_extensions.h"
 #include "platform/preferences.h"
 #include "support/growth.h"
 
@@ -18,7 +19,8 @@ constexpr const char* kConfig = R"x({
   "xp": {"CurrencyConfig": {}},
   "energy": {"CurrencyConfig": {"initialAmount": 5}, "CurrencyRechargeConfig": {}},
   "normal_key": {"CurrencyConfig": {}},
-  "default_world": {"WorldConfig": {}},
+  "default_world": {"WorldConfig": {"plants": ["corn"]}},
+  "corn": {"PlantConfig": {"unlockLevel": 9}},
   "deal": {"ShopDealConfig": {"itemId": "robin", "currencyId": "energy"}},
   "robin": {"BirdConfig": {}},
   "farm": {"FarmConfig": {"buildings": ["well"]}},
@@ -288,11 +290,25 @@ void PrintTo(const RetiredEntry& entry, std::ostream* out) { *out << entry.id <<
 // What the player did with it before the new version.
 void Leave(MetaEntity& /*entity*/) {}
 void HoldTwo(MetaEntity& currency) { currency.ReplaceCurrency(2); }
-void Win(MetaEntity& bird) { bird.setLocked(false); }
+void Unlock(MetaEntity& entity) { entity.setLocked(false); }
 void Gather(MetaEntity& bird) { bird.ReplacePiece(3); }
 void Raise(MetaEntity& entity) { entity.ReplaceLevel(2); }
 void Establish(MetaEntity& producer) { producer.setEstablished(true); }
 void Craft(MetaEntity& producer) { producer.ReplaceProduce({{"bread", 2.5f}}); }
+void Stock(MetaEntity& /*plant*/) { MetaCtx().warehouse().plants["retired"] = 3; }
+
+void SaveBoard(const char* text) {
+  GameServices::Save().Save(SaveService::BoardKey("default_world"), FromJson<BoardSaveData>(Json::Parse(text)), false);
+}
+void SowOthers(MetaEntity& /*plant*/) {
+  SaveBoard(R"({"objects": [{"Plant": {}, "ConfigId": {"id": "wheat"}}], "collectables": [{"Product": {}}],
+                "activeOrders": [{"Order": {"requirements": {"wheat": 2}, "goldReward": 5, "xpReward": 1}}]})");
+}
+void Sow(MetaEntity& /*plant*/) { SaveBoard(R"({"objects": [{"Plant": {}, "ConfigId": {"id": "retired"}}]})"); }
+void Ask(MetaEntity& /*plant*/) {
+  SaveBoard(R"({"activeOrders": [{"Order": {"requirements": {"wheat": 1, "retired": 2}, "goldReward": 5,
+                                           "xpReward": 1}}]})");
+}
 
 template <InGameEventStatus kStatus, int kLevel>
 void Play(MetaEntity& fair) {
@@ -305,12 +321,16 @@ class RetiredEntryTest : public SaveTest, public testing::WithParamInterface<Ret
 
 TEST_P(RetiredEntryTest, IsDroppedAndToldOnlyWhenThePlayerHeldSomethingOfIt) {
   const auto& [id, holds, play, told, savedAs] = GetParam();
+  wheat->Destroy();
+  WorldHelper::LoadWorld("default_world");
   MetaEntity& entity = *GetMetaEntity(id);
   play(entity);
   entity.ReplaceUniqueId(savedAs);
   const MetaSaveData record = MetaSaveData::Create();
+  save.Save(SaveService::WorldKey("default_world"), WorldSaveData::Create(), false);
 
   Reload(record);
+  WorldHelper::LoadWorld("default_world");
   EXPECT_EQ(Singleton<SaveHealth>().Altered(), told);
   EXPECT_FALSE(HasMetaEntity(savedAs));
   EXPECT_TRUE(HasMetaEntity(id));
@@ -320,7 +340,7 @@ const RetiredEntry kRetired[] = {
     {"normal_key", "none", Leave, false},
     {"normal_key", "two chests", HoldTwo, true},
     {"robin", "nothing, locked", Leave, false},
-    {"robin", "the bird", Win, true},
+    {"robin", "the bird", Unlock, true},
     {"robin", "pieces of it", Gather, true},
     {"well", "its first level", Leave, false},
     {"well", "a level raised", Raise, true},
@@ -332,6 +352,13 @@ const RetiredEntry kRetired[] = {
     {"fair", "no level finished", Play<InGameEventStatus::Ended, 1>, false},
     {"fair", "gifts to open", Play<InGameEventStatus::Ended, 6>, true},
     {"fair", "gifts still growing", Play<InGameEventStatus::Started, 2>, true},
+    {"corn", "nothing, locked", Leave, false},
+    {"corn", "nothing, beside a board of other plants", SowOthers, false},
+    {"corn", "the plant", Unlock, true},
+    {"corn", "a level raised", Raise, true},
+    {"corn", "a stock in the barn", Stock, true},
+    {"corn", "a plant on the board", Sow, true},
+    {"corn", "an order for it", Ask, true},
     // An id that names an entry of another kind is damage, not a new version.
     {"robin", "nothing, but saved under another kind's id", Leave, true, "bread"},
 };

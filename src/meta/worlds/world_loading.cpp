@@ -104,12 +104,41 @@ void Lock(MetaEntity& plant, const ConfigEntity& config) {
   plant.setLocked(MetaCtx().playerLevel().currentLevel < config.plantConfig().unlockLevel);
 }
 
+// Whether the world's saved board holds any of `id`: its plants and pick-ups name their entry, its orders the kinds
+// that they ask for.
+bool OnBoard(const std::string& id, const std::string& worldId) {
+  const std::optional<BoardSaveData> board = GameServices::Save().LoadBoard(worldId);
+  if (!board) return false;
+  const auto names = [&](const SavedEntities& list, const char* component, auto has) {
+    return list && std::ranges::any_of(*list, [&](const Json& map) {
+             const Json* const value = map.Find(component);
+             return value && !value->IsNull() && has(*value);
+           });
+  };
+  const auto configures = [&](const Json& value) { return FromJson<ConfigIdComponent>(value).id == id; };
+  const auto asks = [&](const Json& value) { return FromJson<OrderComponent>(value).requirements.Find(id); };
+  return names(board->objects, "ConfigId", configures) || names(board->collectables, "ConfigId", configures) ||
+         names(board->activeOrders, "Order", asks);
+}
+
+// The world lists every plant, so the game writes one for each, unlocked or not. A new version that takes out the
+// entry of one still locked at its first level, of which the barn and the board hold nothing, takes nothing that the
+// player had. One whose id names another kind's entry is damage.
+bool Retired(const MetaEntity& plant, const WorldSaveData& record, const std::string& worldId) {
+  if (!plant.hasUniqueId() || !plant.isLocked() || (plant.hasLevel() && plant.level().value > 1)) return false;
+  const std::string& id = plant.uniqueId().id;
+  return !ConfigCtx().GetEntityWithUniqueId(id) && !(record.warehouse && record.warehouse->Find(id)) &&
+         !OnBoard(id, worldId);
+}
+
 // Brings a saved plant in line with the configuration, and gives it what it lacks of a new one.
-void CompleteRestoredPlant(MetaEntity& plant, const std::string& key) {
+void CompleteRestoredPlant(MetaEntity& plant, const WorldSaveData& record, const std::string& worldId,
+                           const std::string& key) {
   SaveHealth& health = Singleton<SaveHealth>();
   const ConfigEntityRef config = PlantConfigOf(plant);
   if (!config) {
-    health.NoteAltered(key, fmt::format("{} is no plant of this version, and is left out", plant.ToString()));
+    if (!Retired(plant, record, worldId))
+      health.NoteAltered(key, fmt::format("{} is no plant of this version, and is left out", plant.ToString()));
     return plant.Destroy();
   }
   if (plant.hasLevel() && plant.level().value < 1) {
@@ -123,9 +152,9 @@ void CompleteRestoredPlant(MetaEntity& plant, const std::string& key) {
   Lock(plant, *config);
 }
 
-void InitializePlants(const WorldSaveData& record, const std::string& key) {
+void InitializePlants(const WorldSaveData& record, const std::string& worldId, const std::string& key) {
   if (record.plants) {
-    for (MetaEntity& plant : RestorePlants(*record.plants, key)) CompleteRestoredPlant(plant, key);
+    for (MetaEntity& plant : RestorePlants(*record.plants, key)) CompleteRestoredPlant(plant, record, worldId, key);
   }
   for (const std::string& id : GetCurrentWorldPlants()) {
     if (MetaCtx().GetEntityWithUniqueId(id)) continue;
@@ -204,7 +233,7 @@ void LoadWorld(const std::string& worldId) {
   MetaCtx().ReplacePlayerLevel(std::max(record.playerLevel, 1));
   MetaCtx().ReplaceWarehouse(KnownStock(record.warehouse.value_or(OrderedMap<std::string, int>()), key));
   CurrencyExtensions::SetCurrency(Constants::Currency::XP, record.xp);
-  InitializePlants(record, key);
+  InitializePlants(record, worldId, key);
   InitializeButterflyEvent(record, key);
 }
 
