@@ -49,6 +49,7 @@ Roots FindRoots() {
   std::error_code ignored;
   if (fs::equivalent(programsFolder, KIVO_BUILT_PROGRAMS, ignored))
     return {KIVO_SOURCE_ASSETS, KIVO_GENERATED_ASSETS, " Build the game again."};
+  // The programs' folder has no links left, and the path only climbs out of it: the text goes where the system does.
   const fs::path installed = (programsFolder / KIVO_INSTALLED_ASSETS).lexically_normal();
   const bool missing = !fs::exists(installed, ignored);
   if (missing && IsBuildsBin(programsFolder)) {
@@ -85,9 +86,15 @@ std::string NoFolder(const fs::path& folder) {
   return fs::exists(folder, ignored) ? "it is a file, not a folder" : "there is no such folder";
 }
 
-// Taken whole, so that every message names the folder as the player can find it, whatever the working folder.
+// Taken whole, so that every message names the folder as the player can find it, whatever the working folder. Where
+// "link/.." as text leads elsewhere than the system goes, the folder is named as the system reaches it.
 fs::path ChosenFolder(const fs::path& chosen) {
-  fs::path folder = fs::absolute(chosen).lexically_normal();
+  const fs::path given = fs::absolute(chosen);
+  fs::path folder = given.lexically_normal();
+  std::error_code failed;
+  if (fs::path reached = fs::weakly_canonical(given, failed);
+      !failed && reached != fs::weakly_canonical(folder, failed))
+    folder = std::move(reached);
   if (!folder.has_filename()) folder = folder.parent_path();
   if (const std::optional<std::string> missing = FirstMissing(folder, kAuthoredFiles)) {
     throw Error("The folder {} holds no game data: {}. Give --assets a copy of the game's assets folder.",

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "engine/sdl/frame_extents.h"
+
 namespace kivo {
 namespace {
 
@@ -11,6 +15,10 @@ constexpr Vec2i kOwn{540, 960}, kSmallest{180, 320};
 
 void PrintTo(const ScreenArea& area, std::ostream* out) {
   *out << area.size.x << "x" << area.size.y << " at " << area.position.x << "," << area.position.y;
+}
+
+void PrintTo(const Decorations& frame, std::ostream* out) {
+  *out << "left " << frame.left << ", right " << frame.right << ", top " << frame.top << ", bottom " << frame.bottom;
 }
 
 namespace {
@@ -59,6 +67,24 @@ TEST(FirstPlaceTest, TakesTheDisplayWhereItsUsableAreaCannotHoldTheWindow) {
   };
   for (const auto& [usable, area, expected] : cases) {
     EXPECT_EQ(RoomOnDisplay(area, kDisplay, kNeeded), expected) << usable;
+  }
+}
+
+// The manager's 32-bit counts come as longs, widened with the sign by Xlib; none may reach beyond the screen.
+TEST(FirstPlaceTest, ReadsTheManagersFrameUnsignedAndHeldToTheScreen) {
+  constexpr Vec2i kScreen{800, 600};
+  const struct {
+    const char* sides;
+    std::array<long, 4> extents;  // left, right, top, bottom
+    Decorations expected;
+  } cases[] = {
+      {"of a usual frame", {1, 1, 24, 3}, {.top = 24, .left = 1, .bottom = 3, .right = 1}},
+      {"of 0xFFFFFFFF, widened with the sign", {0, 0, 24, -1}, {.top = 24, .bottom = 600}},
+      {"of 0xFFFFFFFF, widened without it", {0xFFFFFFFFL, 0, 24, 0}, {.top = 24, .left = 800}},
+      {"beyond the screen", {0, 5000, 0x7FFFFFFFL, 0}, {.top = 600, .right = 800}},
+  };
+  for (const auto& [sides, extents, expected] : cases) {
+    EXPECT_EQ(FrameOfExtents(extents, kScreen), expected) << sides;
   }
 }
 

@@ -28,10 +28,19 @@ def replace(file, old, new):
 
 
 def write(file, text):
-    return lambda assets: (assets / file).write_text(text)
+    def damage(assets):
+        (assets / file).write_text(text)
+    return damage
 
 
-# name, damage, what the one error must say, with {assets} for the copy's folder (None: the game plays)
+def through_a_link(assets):
+    """The copy as a link into its Data and back out: the system goes back to the copy, the text to its parent."""
+    (assets.parent / "link").symlink_to(assets / "Data")
+    return assets.parent / "link" / ".."
+
+
+# name, damage (which may give the folder to name in place of the copy), what the one error must say, with {assets}
+# for the copy's folder (None: the game plays)
 CASES = [
     ("a plant removed", replace("Plants.json", '"zu_wheat": {', '"zu_retired": {'),
      "Data/Products: qm_product_bread: ProductConfig: ingredients: 'zu_wheat' is not an entry of the data files"),
@@ -41,6 +50,7 @@ CASES = [
     ("an empty settings file", write("KivoAnalyticsSettings.json", "\n"),
      "The file '{assets}/KivoAnalyticsSettings.json' is empty"),
     ("a file without entries", write("Data/Notifications.json", "{}"), None),
+    ("a folder reached through a link", through_a_link, None),
 ]
 
 NO_DATA = "The folder {} holds no game data: {}. Give --assets a copy of the game's assets folder."
@@ -68,9 +78,9 @@ def check(drive, source, damage, message):
         shutil.copytree(source, assets)
         data.mkdir()
         script.write_text(PLAY)
-        damage(assets)
+        folder = damage(assets) or assets
         try:
-            result = subprocess.run([drive, "--data-dir", data, "--assets", assets, script], capture_output=True,
+            result = subprocess.run([drive, "--data-dir", data, "--assets", folder, script], capture_output=True,
                                     text=True, timeout=SECONDS_BEFORE_HANG)
         except subprocess.TimeoutExpired:
             raise AssertionError(f"it hung for {SECONDS_BEFORE_HANG} s")

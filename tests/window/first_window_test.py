@@ -115,9 +115,9 @@ def lies_on(place, area):
 
 def check_managed(binary, folder, case):
     """Under a window manager that may answer the question about the frame, and tells it late in any case."""
-    what, screen, work_area, answer_after, room, expected = case
+    what, screen, work_area, answer_after, room, expected, *more = case
     options = [*(["--work-area", ",".join(map(str, work_area))] if work_area else []),
-               *(["--answer-after", str(answer_after)] if answer_after is not None else [])]
+               *(["--answer-after", str(answer_after)] if answer_after is not None else []), *(more[0] if more else [])]
     folder.mkdir(parents=True)
     with x_server(folder, screen) as display:
         inside, changes = managed_window(binary, display, folder, options)
@@ -132,6 +132,26 @@ def check_managed(binary, folder, case):
     if inside[2:] != expected:
         failures.append(f"{what}, not {expected[0]}x{expected[1]}")
     return failures + check_shape_and_middle(what, inside, frame, area)
+
+
+def check_destroyed(binary, folder):
+    """Under a manager that destroys the window while the game waits for its frame: the game ends as when its window
+    is closed, and not by Xlib's handler of the error, which would end it with 1."""
+    folder.mkdir(parents=True)
+    log = folder / "manager.log"
+    command = [sys.executable, tiny_manager.__file__, "--destroy-when-asked"]
+    with x_server(folder, (800, 600)) as display, log.open("w") as output, \
+            subprocess.Popen(command, env=dict(os.environ, DISPLAY=display), stdout=output) as manager:
+        try:
+            wait_for(manager, "the window manager", log.read_text)
+            with game_on(binary, display, folder / "data") as (game, _):
+                code = game.wait(PATIENCE_SECONDS)
+        finally:
+            manager.kill()
+    asked = '"asked"' in log.read_text()
+    what = f"With a manager that destroys the window as it is asked for the frame, the game ended with {code}"
+    print(what)
+    return [] if code == 0 and asked else [what + ("" if asked else ", never asking")]
 
 
 def main(binary):
@@ -156,11 +176,15 @@ def main(binary):
         ("With a manager that never answers,", (1366, 768), None, None, None, (409, 728)),
         ("With an empty work area,", (800, 600), (0, 0, 0, 0), 0.05, None, (322, 573)),
         ("With a work area on another screen,", (800, 600), (2000, 0, 800, 600), 0.05, None, (322, 573)),
+        # A side beyond the screen's counts as the screen's, the smallest window then standing at the top.
+        ("With a manager that tells a side of 0xFFFFFFFF,", (800, 600), None, 0.05, None, (180, 320),
+         ["--tell", f"1,1,24,{0xFFFFFFFF}"]),
     ]
     failures = []
     with tempfile.TemporaryDirectory() as name:
         for number, case in enumerate(managed):
             failures += check_managed(binary, Path(name, f"managed{number}"), case)
+        failures += check_destroyed(binary, Path(name, "destroyed"))
         for screen, options, expected in cases:
             folder = Path(name, f"{screen[0]}x{screen[1]}{''.join(options)}")
             data = folder / "data"

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """A window manager of the least kind, for tests: tiny_manager.py [--frame L,R,T,B] [--answer-after S] [--late S]
-[--work-area X,Y,W,H].
+[--work-area X,Y,W,H] [--tell L,R,T,B] [--destroy-when-asked].
 
 It frames no window, but acts as a reparenting one would: a window asked to be at x,y shows its inside at x+L,y+T, the
 frame's corner being where the window was asked to be. It says on the root window that it can tell a window's frame
 before the window is shown, and answers such a question after --answer-after seconds (never without it); besides, it
 tells every window's frame --late seconds after showing it, as a manager on a busy machine does. With --work-area it
-says that that is the desktop's usable area, whatever the screen.
+says that that is the desktop's usable area, whatever the screen. With --tell it tells that frame in place of the one
+it acts out, as a broken manager may; with --destroy-when-asked it destroys a window that asks, as another client may.
 
 Each line that it writes is a JSON object: "ready" once it manages the display, then every window shown ("map"), moved
 or resized after it was shown ("configure"), and every question about a frame ("asked"), each with the window's inside
@@ -84,6 +85,7 @@ def load_xlib():
         "XPending": (ctypes.c_int, [ctypes.c_void_p]),
         "XNextEvent": (ctypes.c_int, [ctypes.c_void_p, ctypes.POINTER(Event)]),
         "XMapWindow": (ctypes.c_int, [ctypes.c_void_p, Window]),
+        "XDestroyWindow": (ctypes.c_int, [ctypes.c_void_p, Window]),
         "XMoveWindow": (ctypes.c_int, [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int]),
         "XConfigureWindow": (ctypes.c_int, [ctypes.c_void_p, Window, ctypes.c_uint, ctypes.POINTER(WindowChanges)]),
         "XGetGeometry": (ctypes.c_int, [ctypes.c_void_p, Window] + [ctypes.c_void_p] * 7),
@@ -95,8 +97,9 @@ def load_xlib():
 
 
 class Manager:
-    def __init__(self, xlib, frame, answer_after, late, work_area):
+    def __init__(self, xlib, frame, answer_after, late, work_area, told=None, destroy=False):
         self.x, self.frame, self.answer_after, self.late = xlib, frame, answer_after, late
+        self.told, self.destroy = told or frame, destroy
         self.display = xlib.XOpenDisplay(None)
         assert self.display, "No display to manage"
         self.root = xlib.XDefaultRootWindow(self.display)
@@ -159,6 +162,8 @@ class Manager:
     def on_message(self, message):
         if message.message_type == self.atom("_NET_REQUEST_FRAME_EXTENTS"):
             self.say("asked", message.window)
+            if self.destroy:
+                self.x.XDestroyWindow(self.display, message.window)
             if self.answer_after is not None:
                 self.tell_frame_after(self.answer_after, message.window)
 
@@ -170,7 +175,7 @@ class Manager:
         event = Event()
         while True:
             while self.due and self.due[0][0] <= time.monotonic():
-                self.set(heapq.heappop(self.due)[1], "_NET_FRAME_EXTENTS", XA_CARDINAL, list(self.frame))
+                self.set(heapq.heappop(self.due)[1], "_NET_FRAME_EXTENTS", XA_CARDINAL, list(self.told))
             while self.x.XPending(self.display):
                 self.x.XNextEvent(self.display, ctypes.byref(event))
                 handlers.get(event.type, lambda event: None)(event)
@@ -189,10 +194,13 @@ def main():
     parser.add_argument("--answer-after", type=float)
     parser.add_argument("--late", type=float)
     parser.add_argument("--work-area", type=numbers)
+    parser.add_argument("--tell", type=numbers)
+    parser.add_argument("--destroy-when-asked", action="store_true")
     options = parser.parse_args()
     xlib = load_xlib()
     assert xlib, "Xlib cannot be loaded"
-    Manager(xlib, options.frame, options.answer_after, options.late, options.work_area).run()
+    Manager(xlib, options.frame, options.answer_after, options.late, options.work_area, options.tell,
+            options.destroy_when_asked).run()
 
 
 if __name__ == "__main__":

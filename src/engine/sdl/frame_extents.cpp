@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <thread>
 
@@ -57,15 +58,59 @@ bool ManagerAnswers(Display* display) {
   return answers;
 }
 
+// An error of Xlib's during the wait, as when another client destroys the window, ends it without an answer: Xlib's
+// own handler would end the game. The errors of what was asked before the wait go to the handler before it.
+class ErrorsOfTheWait {
+ public:
+  explicit ErrorsOfTheWait(const X11Window& x11) : x11_(x11) {
+    XSync(x11.display, False);
+    watched = x11.window;
+    failed = gone = false;
+    previous_ = XSetErrorHandler(Note);
+  }
+  ErrorsOfTheWait(const ErrorsOfTheWait&) = delete;
+  ErrorsOfTheWait& operator=(const ErrorsOfTheWait&) = delete;
+
+  ~ErrorsOfTheWait() {
+    XSync(x11_.display, False);  // so that the errors of the wait come here
+    if (gone && previous_ != IgnoreTheGone) {
+      beforeGone = previous_;
+      previous_ = IgnoreTheGone;
+    }
+    XSetErrorHandler(previous_);
+  }
+
+  static bool Failed() { return failed; }
+  static bool WindowGone() { return gone; }
+
+ private:
+  static int Note(Display*, XErrorEvent* error) {
+    failed = true;
+    gone = gone || (error->error_code == BadWindow && error->resourceid == watched);
+    return 0;
+  }
+
+  static int IgnoreTheGone(Display* display, XErrorEvent* error) {
+    return error->resourceid == watched ? 0 : beforeGone(display, error);
+  }
+
+  static inline ::Window watched = None;
+  static inline bool failed = false, gone = false;
+  static inline XErrorHandler beforeGone = nullptr;
+
+  X11Window x11_;
+  XErrorHandler previous_ = nullptr;
+};
+
 // Waits for the answer as a property of the window, which SDL's events need not see.
-std::optional<Decorations> Answer(const X11Window& x11, std::chrono::steady_clock::time_point deadline) {
+std::optional<Decorations> Answer(const X11Window& x11, std::chrono::steady_clock::time_point deadline, Vec2i size) {
   const Atom extents = Named(x11.display, "_NET_FRAME_EXTENTS");
   for (;;) {
     std::optional<Decorations> answer;
     ReadCardinals(x11.display, x11.window, extents, XA_CARDINAL, 4, [&](std::span<const long> sides) {
-      const auto side = [&](int index) { return static_cast<int>(sides[index]); };
-      if (sides.size() == 4) answer = Decorations{.top = side(2), .left = side(0), .bottom = side(3), .right = side(1)};
+      if (sides.size() == 4) answer = FrameOfExtents(sides.first<4>(), size);
     });
+    if (ErrorsOfTheWait::Failed()) return {};
     if (answer || std::chrono::steady_clock::now() >= deadline) return answer;
     std::this_thread::sleep_for(kAskAgainAfter);
   }
@@ -73,19 +118,38 @@ std::optional<Decorations> Answer(const X11Window& x11, std::chrono::steady_cloc
 
 }  // namespace
 
-std::optional<Decorations> AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patience) {
+void DestroyWindow(SDL_Window* window) {
+  const std::optional<X11Window> x11 = ErrorsOfTheWait::WindowGone() ? X11WindowOf(window) : std::nullopt;
+  SDL_DestroyWindow(window);
+  if (x11) XSync(x11->display, False);
+}
+
+Decorations FrameOfExtents(std::span<const long, 4> sides, Vec2i size) {
+  const auto side = [&](int index, int most) {
+    return static_cast<int>(std::min<unsigned long>(static_cast<uint32_t>(sides[index]), std::max(most, 0)));
+  };
+  return {.top = side(2, size.y), .left = side(0, size.x), .bottom = side(3, size.y), .right = side(1, size.x)};
+}
+
+FrameAnswer AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patience, Vec2i size) {
   const std::optional<X11Window> x11 = X11WindowOf(window);
   if (!x11 || !ManagerAnswers(x11->display)) return {};
   const auto deadline = std::chrono::steady_clock::now() + patience;
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = x11->window;
-  event.xclient.message_type = Named(x11->display, "_NET_REQUEST_FRAME_EXTENTS");
-  event.xclient.format = 32;
-  XSendEvent(x11->display, DefaultRootWindow(x11->display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &event);
-  XFlush(x11->display);
-  return Answer(*x11, deadline);
+  std::optional<Decorations> frame;
+  {
+    const ErrorsOfTheWait errors(*x11);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = x11->window;
+    event.xclient.message_type = Named(x11->display, "_NET_REQUEST_FRAME_EXTENTS");
+    event.xclient.format = 32;
+    XSendEvent(x11->display, DefaultRootWindow(x11->display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(x11->display);
+    frame = Answer(*x11, deadline, size);
+  }
+  if (ErrorsOfTheWait::Failed()) return {.windowGone = ErrorsOfTheWait::WindowGone()};
+  return {.frame = frame};
 }
 
 }  // namespace kivo

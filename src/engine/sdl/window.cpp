@@ -130,11 +130,12 @@ Window::Window(const std::string& title, std::optional<Vec2i> size) {
 }
 
 // For a window that must be smaller than the phone's, once the graphics driver has made the window that it draws on.
-// Without an answer the window keeps the size and place that the likely title bar gave it.
-void Window::FitToTheFrame() {
-  if (!room_ || FirstPlace(*room_, kRoomForAnyFrame, kOwnSize, kSmallestWindow).size == kOwnSize) return;
-  const std::optional<Decorations> frame = AskFrameExtents(window_, kFramePatience);
-  if (!frame || *frame == kLikelyDecorations) return;
+// Without an answer the window keeps the size and place that the likely title bar gave it. False where another client
+// destroyed the window meanwhile.
+bool Window::FitToTheFrame() {
+  if (!room_ || FirstPlace(*room_, kRoomForAnyFrame, kOwnSize, kSmallestWindow).size == kOwnSize) return true;
+  const auto [frame, gone] = AskFrameExtents(window_, kFramePatience, room_->size);
+  if (!frame || *frame == kLikelyDecorations) return !gone;
   const ScreenArea inside = FirstPlace(*room_, *frame, kOwnSize, kSmallestWindow);
   // SDL asks for the inside's place where it knows the frame already, and for the frame's where it does not.
   Decorations known;
@@ -142,10 +143,11 @@ void Window::FitToTheFrame() {
   const Vec2i position = FrameCorner(inside, *frame) + Vec2i(known.left, known.top);
   SDL_SetWindowSize(window_, inside.size.x, inside.size.y);
   SDL_SetWindowPosition(window_, position.x, position.y);
+  return true;
 }
 
 Window::~Window() {
-  SDL_DestroyWindow(window_);
+  DestroyWindow(window_);
   SDL_Quit();
 }
 
@@ -174,8 +176,13 @@ void Window::Run(Engine& engine) {
   RealTimeHost host(engine);
   FramePacer pacer;
   Renderer renderer(OpenDevice(window_, engine, host, pacer));
-  FitToTheFrame();
-  SDL_ShowWindow(window_);
+  // A window that is gone would be waited for in vain once shown; the game ends as when it is closed.
+  if (FitToTheFrame()) {
+    SDL_ShowWindow(window_);
+  } else {
+    Log::Warning("Another program destroyed the window before it was shown: the game saves and ends");
+    engine.RequestQuit();
+  }
   pacer.Hurry();
   const OutsideEndings::ShutDownOnDisplayLoss saveOnDisplayLoss(engine);
   while (!engine.IsQuitRequested()) {

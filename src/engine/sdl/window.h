@@ -31,7 +31,7 @@ class Window {
   void Run(Engine& engine);
 
  private:
-  void FitToTheFrame();
+  bool FitToTheFrame();
   void HandleEvents(Engine& engine, RealTimeHost& host);
   static void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine, RealTimeHost& host);
 
