@@ -114,7 +114,13 @@ float Text::PreferredHeight(float width) const {
 
 std::optional<Rect> Text::LineBounds() const {
   if (Characters().empty()) return std::nullopt;
-  return Layout().Bounds().Moved(Rectangle().LocalRect().min);
+  const std::vector<PlacedCharacter>& placed = Layout().Characters();
+  Rect lines = Layout().Bounds();
+  if (!poses_.empty()) {  // each character as drawn, moved, turned and scaled about its middle
+    lines = PoseTransform(0).Bounds(placed[0].Box());
+    for (size_t i = 1; i < placed.size(); ++i) lines = lines.Union(PoseTransform(i).Bounds(placed[i].Box()));
+  }
+  return lines.Moved(Rectangle().LocalRect().min);
 }
 
 std::optional<Rect> Text::LocalBounds() const {

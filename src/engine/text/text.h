@@ -48,7 +48,8 @@ class Text final : public Graphic {
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   std::optional<Rect> LocalBounds() const override;  // with the outline
-  // Where the lines are laid out, without their outline: within the box, or beyond it where they cannot shrink further.
+  // Where the lines are drawn, without their outline: within the box, or beyond it where they cannot shrink further,
+  // and wherever the poses of their characters take them, as an arch of letters rises above its box.
   std::optional<Rect> LineBounds() const;
   void Paint(Painter& painter) const override;
 
