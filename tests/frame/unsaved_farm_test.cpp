@@ -15,6 +15,7 @@
 #include "drive/sight.h"
 #include "engine/input/raycast.h"
 #include "engine/object/object.h"
+#include "engine/text/font.h"
 #include "engine/text/text.h"
 #include "frame/save/save_health.h"
 #include "frame/save/sqlite_database.h"
@@ -368,6 +369,22 @@ std::vector<const Object*> InTopPopup(const Driver& game, std::initializer_list<
   return shown;
 }
 
+// Where a text's letters are drawn, in the world: each glyph's ink, moved by its pose as a reward's title rises in an
+// arch. Of a text of plain letters.
+Rect LettersOf(Text& text) {
+  const std::string letters = text.PlainText();
+  Rect drawn{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (int i = 0; i < text.CharacterCount(); ++i) {
+    const std::optional<Rect>& ink = Singleton<Font>().Ink(static_cast<unsigned char>(letters.at(i)));
+    if (!ink) continue;
+    const Rect box = text.CharacterBox(i);
+    const float size = box.Size().y / (Font::kAscent + Font::kDescent);
+    const Vec2 pen{box.min.x, box.min.y + size * Font::kDescent};
+    drawn = drawn.Union(Rect{pen + ink->min * size, pen + ink->max * size}.Moved(text.Pose(i).offset));
+  }
+  return text.Owner().LocalToWorld().Bounds(drawn);
+}
+
 void TapOn(Driver& game, const Object& object) {
   const std::optional<Vec2> point = Sight::TouchPoint(object);
   if (!point) throw Error("{} cannot be touched", object.Path());
@@ -376,9 +393,17 @@ void TapOn(Driver& game, const Object& object) {
 
 // Whatever popup is open, at every shape of the screen, the notice lies whole on the screen and over none of the
 // titles and close buttons of the popup on top. Those of a popup under another's backdrop are out of reach, and
-// leave it free to lie over them: a chest's reward over the shop has its title where the notice first lies.
+// leave it free to lie over them: a chest's reward over the shop has its title where the notice first lies. A reward's
+// title rises in an arch above its box, and it and the Collect button take the screen's height: there a notice of a
+// line lies above the title, and one of more leaves the title whole and lies over Collect, which stays within reach.
 TEST(SaveNoticeTest, LiesOverNoPopupsTitleOrCloseButton) {
   const std::string file = "/tmp/kivo-1a2b3c4d/Kivo Farm saves from the old laptop (December 2025)/gameDB";
+  const std::string fourLines =
+      "/tmp/kivo-1a2b3c4d/Kivo Farm saves kept from the old family laptop of December 2025, with the winter fair and "
+      "all of the birds/gameDB";
+  const std::string fiveLines =
+      "/tmp/kivo-1a2b3c4d/Kivo Farm saves kept from the old family laptop of December 2025, with the winter fair, all "
+      "of the birds and the plots that grandmother planted in the spring/gameDB";
   const auto tap = [](std::string_view name) { return [name](Driver& game) { game.Tap(name); }; };
   const auto chest = [](size_t which) {
     return [which](Driver& game) {
@@ -396,6 +421,8 @@ TEST(SaveNoticeTest, LiesOverNoPopupsTitleOrCloseButton) {
     std::string_view what;
     std::function<void(Driver&)> open;
     std::string_view top;
+    std::string_view saves = {};  // the save file, where it is not `file`
+    std::string_view why = {};    // where it is not that the save file can't be written
   } popups[] = {
       {"the board", [](Driver&) {}, ""},
       {"the shop", tap("ShopButton"), "shop_popup"},
@@ -412,6 +439,9 @@ TEST(SaveNoticeTest, LiesOverNoPopupsTitleOrCloseButton) {
        "reward_popup"},
       {"a wooden chest over the shop", chest(0), "reward_popup"},
       {"a golden chest over the shop", chest(1), "reward_popup"},
+      {"a wooden chest with a notice of a line", chest(0), "reward_popup", file, "the disk is full"},
+      {"a wooden chest with a notice of four lines", chest(0), "reward_popup", fourLines},
+      {"a wooden chest with a notice of five lines", chest(0), "reward_popup", fiveLines},
   };
   for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{409, 728}, Vec2i{315, 560}, Vec2i{720, 960}}) {
     Driver game(DriverOptions{.size = size});
@@ -419,20 +449,31 @@ TEST(SaveNoticeTest, LiesOverNoPopupsTitleOrCloseButton) {
     game.Console("player_level 12");  // for the shop and the plots
     game.Console("add_currency diamond 1000");
     game.Restart();
-    Singleton<SaveHealth>().SetFile(file);
-    Singleton<SaveHealth>().SetFailure(fmt::format("the file {} can't be written", file));
-    for (const auto& [what, open, top] : popups) {
+    for (const auto& [what, open, top, saves, why] : popups) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", what, size.x, size.y));
+      const std::string named(saves.empty() ? file : saves);
+      Singleton<SaveHealth>().SetFile(named);
+      Singleton<SaveHealth>().SetFailure(why.empty() ? fmt::format("the file {} can't be written", named)
+                                                     : std::string(why));
       open(game);
       game.Wait(2);
       ASSERT_EQ(game.TopPopup(), top);
-      const Object& banner = *Sight::Named("SaveNotice/Banner").at(0);
+      Object& banner = *Sight::Named("SaveNotice/Banner").at(0);
       const Rect shown = Sight::DrawnRect(*Sight::Named("SaveNotice//Message").at(0)).Union(Sight::ShownRect(banner));
       const Rect screen{{0, 0}, Vec2(size)};
       EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << "off the screen";
-      for (const Object* seen : InTopPopup(game, {"Window/Header", "Window/Close", "Reward/Title", "Reward/Collect",
-                                                  "LevelUp//Header", "LevelUp//Disc", "LevelUp//Collect"})) {
+      for (const Object* seen : InTopPopup(game, {"Window/Header", "Window/Close", "Reward/Title", "LevelUp//Header",
+                                                  "LevelUp//Disc", "LevelUp//Collect"})) {
         EXPECT_FALSE(Sight::Overlap(banner, *seen)) << "over " << seen->Path();
+      }
+      for (const Object* title : InTopPopup(game, {"Reward/Title"})) {
+        EXPECT_FALSE(banner.Rectangle().WorldRect().Overlaps(LettersOf(title->Get<Text>()))) << "over its letters";
+      }
+      for (const Object* collect : InTopPopup(game, {"Reward/Collect"})) {
+        if (!why.empty() || size.y * 9 > size.x * 19) {  // a line lies above the title, as does all on a tall screen
+          EXPECT_FALSE(Sight::Overlap(banner, *collect)) << "where there is room";
+        }
+        EXPECT_TRUE(Sight::TouchPoint(*collect)) << "within reach";
       }
       // From the top, with the birds that a chest brings shown one by one after it.
       while (!game.TopPopup().empty()) {

@@ -17,7 +17,14 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-class ChecksTest : public GameTest {};
+class ChecksTest : public GameTest {
+ protected:
+  void Run(const std::string& line) {
+    std::istringstream script(line);
+    std::ostringstream output;
+    RunScript(game, script, output);
+  }
+};
 
 TEST_F(ChecksTest, APlainGamePasses) {
   Checks::WhilePlaying(game);
@@ -55,11 +62,7 @@ TEST_F(ChecksTest, ATextIsInsideOnlyWhereItsLinesAreDrawn) {
   Object& card = Template::FromJson(Json::Parse(R"({ "name": "Card", "size": [600, 120], "children": [
     { "name": "Words", "anchor": "fill", "Text": { "fontSize": 40, "shrinkToFit": false } } ] })"))
                      .Instantiate(Sight::Named("Notices").at(0));
-  const auto expectInside = [&] {
-    std::istringstream script("expect-inside Card/Words Card");
-    std::ostringstream output;
-    RunScript(game, script, output);
-  };
+  const auto expectInside = [&] { Run("expect-inside Card/Words Card"); };
   Text& words = card.FindDescendant("Words")->Get<Text>();
   words.SetText("Short");
   game.Frames();
@@ -67,6 +70,22 @@ TEST_F(ChecksTest, ATextIsInsideOnlyWhereItsLinesAreDrawn) {
   words.SetText("Four lines of words, and more than its box holds, run out of the card above and below it.");
   game.Frames();
   EXPECT_THAT(expectInside, ThrowsMessage<Error>(HasSubstr("Card/Words sticks out")));
+  card.Destroy();
+}
+
+// Letters that rise in an arch are drawn above their box, over whatever lies there.
+TEST_F(ChecksTest, ATextsArchIsWhereItsLettersAreDrawn) {
+  Object& card = Template::FromJson(Json::Parse(R"({ "name": "Card", "size": [600, 120], "children": [
+    { "name": "Words", "anchor": "fill", "Text": { "text": "Arch", "fontSize": 40 } },
+    { "name": "Above", "anchor": "top", "pivot": "bottom", "size": [600, 100] } ] })"))
+                     .Instantiate(Sight::Named("Notices").at(0));
+  game.Frames();
+  EXPECT_NO_THROW(Run("expect-apart Card/Words Card/Above"));
+  EXPECT_NO_THROW(Run("expect-inside Card/Words Card"));
+  card.FindDescendant("Words")->Get<Text>().Pose(1) = {.offset = {0, 80}, .rotation = 6};
+  game.Frames();
+  EXPECT_THAT([&] { Run("expect-apart Card/Words Card/Above"); }, ThrowsMessage<Error>(HasSubstr("They overlap")));
+  EXPECT_THAT([&] { Run("expect-inside Card/Words Card"); }, ThrowsMessage<Error>(HasSubstr("Card/Words sticks out")));
   card.Destroy();
 }
 

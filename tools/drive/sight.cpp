@@ -47,8 +47,8 @@ std::array<Vec2, 4> ScreenCorners(const Object& object) {
   return CornersOnScreen(object, object.FindRectangle() ? object.FindRectangle()->LocalRect() : Rect());
 }
 
-// Where a text's lines are laid out: within its box or beyond it, where a text that cannot shrink further runs out.
-// Without their outline, which a notice kept clear of a button may graze.
+// Where a text's lines are drawn: within its box or beyond it, where a text that cannot shrink further runs out or its
+// letters rise in an arch. Without their outline, which a notice kept clear of a button may graze.
 std::optional<Rect> LinesOf(const Object& object) {
   const Text* const text = object.Find<Text>();
   return text && text->IsEnabled() ? text->LineBounds() : std::nullopt;

@@ -105,6 +105,13 @@ float FontFace::Advance(char32_t code) const {
   return static_cast<float>(advance) / kRulerSize;
 }
 
+std::optional<Rect> FontFace::Ink(char32_t code) const {
+  int minX = 0, maxX = 0, minY = 0, maxY = 0;
+  if (TTF_GlyphMetrics32(ruler_.get(), code, &minX, &maxX, &minY, &maxY, nullptr) != 0 || minX >= maxX || minY >= maxY)
+    return std::nullopt;
+  return Rect{Vec2(minX, minY) / float{kRulerSize}, Vec2(maxX, maxY) / float{kRulerSize}};
+}
+
 // Modern fonts keep their kerning where only the shaper finds it, so the pair is shaped and measured.
 float FontFace::Kerning(char32_t left, char32_t right) const {
   const int added = ShapedWidth(ruler_.get(), {left, right}) - ShapedWidth(ruler_.get(), {left});

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "core/math.h"
 #include "engine/draw/bitmap.h"
 
 struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
@@ -24,6 +26,8 @@ class FontFace {
   // In ems, and unhinted, so that a text has the same shape at every size.
   float Advance(char32_t code) const;
   float Kerning(char32_t left, char32_t right) const;
+  // Where the glyph's ink lies, from its pen on the baseline upwards, in ems. Nothing for a blank.
+  std::optional<Rect> Ink(char32_t code) const;
 
   // The glyph at `size` pixels to the em; with `stroke`, its outline of that width instead.
   GlyphBitmap Rasterise(char32_t code, int size, int stroke);

@@ -16,4 +16,10 @@ float Font::Kerning(char32_t left, char32_t right) {
   return entry->second;
 }
 
+const std::optional<Rect>& Font::Ink(char32_t code) {
+  const auto [entry, isNew] = inks_.try_emplace(code);
+  if (isNew) entry->second = face_.Ink(code);
+  return entry->second;
+}
+
 }  // namespace kivo

@@ -21,12 +21,14 @@ class Font {
 
   float Advance(char32_t code);
   float Kerning(char32_t left, char32_t right);
+  const std::optional<Rect>& Ink(char32_t code);  // in ems from the pen, as FontFace::Ink
   FontFace& Face() { return face_; }
 
  private:
   FontFace face_;
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<uint64_t, float> kernings_;
+  std::unordered_map<char32_t, std::optional<Rect>> inks_;
 };
 
 }  // namespace kivo

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "core/singleton.h"
 #include "engine/draw/painter.h"
+#include "engine/text/font.h"
 #include "engine/text/utf8.h"
 
 namespace kivo {
@@ -114,7 +116,28 @@ float Text::PreferredHeight(float width) const {
 
 std::optional<Rect> Text::LineBounds() const {
   if (Characters().empty()) return std::nullopt;
-  return Layout().Bounds().Moved(Rectangle().LocalRect().min);
+  std::optional<Rect> lines;
+  if (!poses_.empty()) {  // each letter as drawn, moved, turned and scaled about its middle
+    for (size_t i = 0; i < characters_.size(); ++i) {
+      const std::optional<Rect> ink = InkOf(i);
+      if (!ink) continue;
+      const Rect drawn = PoseTransform(i).Bounds(*ink);
+      lines = lines ? lines->Union(drawn) : drawn;
+    }
+  }
+  return lines.value_or(Layout().Bounds()).Moved(Rectangle().LocalRect().min);
+}
+
+// Where the character is drawn, before its pose: of a letter its glyph's ink, of an inline sprite its box.
+std::optional<Rect> Text::InkOf(size_t index) const {
+  const StyledCharacter& character = characters_[index];
+  const PlacedCharacter& place = Layout().Characters()[index];
+  if (character.sprite) return place.Box();
+  if (character.code <= ' ') return std::nullopt;
+  const std::optional<Rect>& ink = Singleton<Font>().Ink(character.code);
+  if (!ink) return std::nullopt;
+  const Vec2 pen = place.pen + Vec2(place.glyphInset, 0);
+  return Rect{pen + ink->min * place.glyphSize, pen + ink->max * place.glyphSize};
 }
 
 std::optional<Rect> Text::LocalBounds() const {

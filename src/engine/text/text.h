@@ -48,7 +48,8 @@ class Text final : public Graphic {
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   std::optional<Rect> LocalBounds() const override;  // with the outline
-  // Where the lines are laid out, without their outline: within the box, or beyond it where they cannot shrink further.
+  // Where the lines are drawn, without their outline: within the box, or beyond it where they cannot shrink further.
+  // Once characters are posed, the ink of the letters where their poses take it, as in an arch above the box.
   std::optional<Rect> LineBounds() const;
   void Paint(Painter& painter) const override;
 
@@ -59,6 +60,7 @@ class Text final : public Graphic {
   const std::vector<StyledCharacter>& Characters() const;
   const TextLayout& Layout() const;
   Affine PoseTransform(size_t index) const;
+  std::optional<Rect> InkOf(size_t index) const;
   void PaintCharacter(Painter& painter, size_t index, Pass pass) const;
 
   std::string text_;

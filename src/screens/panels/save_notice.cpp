@@ -95,9 +95,23 @@ void SaveNoticePlace::Describe(Class<SaveNoticePlace>& c) {
 
 void SaveNoticePlace::OnLateUpdate() {
   if (!banner_->IsActiveInHierarchy() || places_.empty()) return;
-  const std::vector<Rect> headings = FlyingTextObstacle::ShownIn(Owner());
-  const auto clear = std::ranges::find_if(places_, [&](const Place& place) { return !MeetsAHeading(place, headings); });
-  const size_t chosen = clear == places_.end() ? 0 : static_cast<size_t>(clear - places_.begin());
+  const std::vector<FlyingTextObstacle::Shown> shown = FlyingTextObstacle::ShownIn(Owner());
+  const Rect screen = Owner().Rectangle().LocalRect();
+  const Vec2 size = banner_->Rectangle().Size();
+  // How much of the titles, and then of the close buttons, the banner covers in a place.
+  const auto covered = [&](const Place& place) {
+    const float middle = place.atBottom ? screen.min.y + place.gap + size.y / 2 : screen.max.y - place.gap - size.y / 2;
+    const Rect there = Rect::Around({screen.Center().x, middle}, size);
+    std::pair<float, float> areas;
+    for (const auto& [rect, button] : shown) {
+      if (!there.Overlaps(rect)) continue;
+      const Vec2 common = there.Intersection(rect).Size();
+      (button ? areas.second : areas.first) += common.x * common.y;
+    }
+    return areas;
+  };
+  const auto best = std::ranges::min_element(places_, {}, covered);
+  const size_t chosen = static_cast<size_t>(best - places_.begin());
   if (std::exchange(placed_, chosen) == chosen) return;
   const Place& place = places_[chosen];
   const Vec2 edge(0.5f, place.atBottom ? 0 : 1);
@@ -105,14 +119,6 @@ void SaveNoticePlace::OnLateUpdate() {
   banner.SetAnchors(edge, edge);
   banner.SetPivot(edge);
   banner.SetAnchoredPosition({0, place.atBottom ? place.gap : -place.gap});
-}
-
-bool SaveNoticePlace::MeetsAHeading(const Place& place, const std::vector<Rect>& headings) const {
-  const Rect screen = Owner().Rectangle().LocalRect();
-  const Vec2 size = banner_->Rectangle().Size();
-  const float middle = place.atBottom ? screen.min.y + place.gap + size.y / 2 : screen.max.y - place.gap - size.y / 2;
-  const Rect there = Rect::Around({screen.Center().x, middle}, size);
-  return std::ranges::any_of(headings, [&](const Rect& heading) { return there.Overlaps(heading); });
 }
 
 }  // namespace kivo

@@ -28,7 +28,9 @@ class SaveNoticeViewModel final : public ViewModelBase {
 };
 
 // Puts the notice's banner in the first of its places where it lies over no title or close button of the popups in
-// front of the backdrop, and in the first where it would everywhere. Those under the backdrop are out of reach.
+// front of the backdrop, where their texts are drawn included. Where every place meets one, it takes the one that
+// covers least of the titles, and then of the close buttons, which stay within reach since the notice takes no
+// touches. Those under the backdrop are out of reach.
 class SaveNoticePlace final : public Component {
  public:
   struct Place {
@@ -43,8 +45,6 @@ class SaveNoticePlace final : public Component {
   void OnLateUpdate() override;
 
  private:
-  bool MeetsAHeading(const Place& place, const std::vector<Rect>& headings) const;
-
   Ref<Object> banner_;  // laid out by itself in height, and centred across
   std::vector<Place> places_;
   std::optional<size_t> placed_;

@@ -4,6 +4,7 @@
 #include "engine/draw/canvas_group.h"
 #include "engine/motion/tween.h"
 #include "engine/text/text.h"
+#include "engine/widgets/button.h"
 #include "ui/framework/ui_popup_layer.h"
 
 namespace kivo {
@@ -83,22 +84,27 @@ Vec2 TextFlyingObject::KeptBelowObstacles(Vec2 position) const {
   const Vec2 half = ShownSize() / 2.f;
   const float end = movementCurve_.Evaluate(movementCurve_.Duration()) * movementScale_;
   const float rise = std::max({0.f, movementCurve_.Evaluate(0) * movementScale_, end});  // a sinking one rises 0
-  for (const Rect& seen : FlyingTextObstacle::ShownIn(*Owner().Parent())) {
+  for (const auto& [seen, button] : FlyingTextObstacle::ShownIn(*Owner().Parent())) {
     const Rect path{position - half, position + Vec2(0, rise) + half};
     if (seen.max.y > position.y && path.Overlaps(seen)) position.y = seen.min.y - kGap - rise - half.y;
   }
   return position;
 }
 
-std::vector<Rect> FlyingTextObstacle::ShownIn(const Object& space) {
-  std::vector<Rect> shown;
+std::vector<FlyingTextObstacle::Shown> FlyingTextObstacle::ShownIn(const Object& space) {
+  std::vector<Shown> shown;
   const Canvas* const root = Canvas::RootOf(space);
   if (!root) return shown;
+  const Affine toSpace = space.LocalToWorld().Inverse();
   for (FlyingTextObstacle* obstacle : root->Owner().FindAllInChildren<FlyingTextObstacle>()) {
-    if (!IsReachable(obstacle->Owner())) continue;
-    const Rect world = obstacle->Owner().Rectangle().WorldRect();
-    const Vec2 a = space.ToLocal(world.min), b = space.ToLocal(world.max);
-    shown.push_back({glm::min(a, b), glm::max(a, b)});
+    Object& owner = obstacle->Owner();
+    if (!IsReachable(owner)) continue;
+    Rect world = owner.Rectangle().WorldRect();
+    for (const Text* text : owner.FindAllInChildren<Text>()) {
+      const std::optional<Rect> lines = text->IsEnabled() ? text->LineBounds() : std::nullopt;
+      if (lines) world = world.Union(text->Owner().LocalToWorld().Bounds(*lines));
+    }
+    shown.push_back({toSpace.Bounds(world), owner.Find<Button>() != nullptr});
   }
   return shown;
 }

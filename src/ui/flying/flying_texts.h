@@ -31,9 +31,14 @@ class TextFlyingObject final : public FlyingObject<TextFlyingObjectData> {
 // and its close button, which stay readable and within reach while the popup is open and in front of the backdrop.
 class FlyingTextObstacle final : public Component {
  public:
+  struct Shown {
+    Rect rect;            // its box, and wherever the texts in it are drawn beyond it
+    bool button = false;  // a close button, which stays within reach under what takes no touches
+  };
+
   // Where those shown on the canvas of `space` lie, in its own coordinates, but for those of popups under the
   // backdrop, which are out of reach.
-  static std::vector<Rect> ShownIn(const Object& space);
+  static std::vector<Shown> ShownIn(const Object& space);
 };
 
 // Marks the notice of a payment among the text templates.
