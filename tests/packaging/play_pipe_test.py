@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """play.sh where its output goes nowhere: to a pipe whose reader has gone, as in `./play.sh | head -1` once head has
 its line, or with its standard streams closed, as in `./play.sh >&- 2>&-`. The build goes on and the game starts:
-play_pipe_test.py SOURCE-FOLDER. test.sh builds and tests without its standard streams too.
+play_pipe_test.py SOURCE-FOLDER. test.sh builds and tests without its standard streams too, where it has to say
+that the build folder was configured in another folder.
 
 Played in the small tree of moved_clone_test.py, with the real play.sh and set-up, once while the tree is built and
 configured and once when it is up to date. Its program notes where it started, since its output goes nowhere.
@@ -51,9 +52,12 @@ def main(source):
                 assert played.returncode == 0, f"With {name}, {build} ended with {played.returncode}"
                 assert started.exists() and started.read_text() == "--version\n", \
                     f"With {name}, the game did not start after {build}"
-        if closing:  # in a tree of its own, whose program's test passes
+        if closing:  # in a tree of its own, whose program's test passes, built before elsewhere: test.sh says so
             with tempfile.TemporaryDirectory() as folder:
-                tested = run([new_tree(source, folder) / "test.sh"], piped, closing)
+                tree = new_tree(source, folder)
+                (tree / "build/release").mkdir(parents=True)
+                (tree / "build/release/CMakeCache.txt").write_text("CMAKE_HOME_DIRECTORY:INTERNAL=/elsewhere\n")
+                tested = run([tree / "test.sh"], piped, closing)
             assert tested.returncode == 0, f"With {name}, test.sh ended with {tested.returncode}"
         print(f"With {name}: built and played")
 
