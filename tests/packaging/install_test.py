@@ -194,10 +194,13 @@ def assert_box_shows(binary, home, display, environment, message):
     """The game shows its failure in a box of its own, and ends once the player has closed it."""
     log = home / "log"
     with log.open("w") as output, window_test.running([binary], env=environment, stdout=output, stderr=output) as game:
-        window_test.wait_until(game, "a message box", lambda: shown_box(display))
-        # Without a window manager the keys go to the window under the pointer.
-        display.xdotool("mousemove", "--window", shown_box(display), 10, 10, "key", "Return")
-        assert game.wait(PATIENCE_SECONDS) != 0, "The game ended well"
+        try:
+            window_test.wait_until(game, f"a message box that says {message}", lambda: shown_box(display))
+            # Without a window manager the keys go to the window under the pointer.
+            display.xdotool("mousemove", "--window", shown_box(display), 10, 10, "key", "Return")
+            assert game.wait(PATIENCE_SECONDS) != 0, "The game ended well"
+        finally:
+            print(log.read_text())
     assert message in log.read_text(), f"{message} not in {log.read_text()}"
 
 
