@@ -163,16 +163,6 @@ def saved_keys(saves):
 
 
 @contextlib.contextmanager
-def x_server(folder):
-    command = ["Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-fbdir", folder, "-nolisten", "tcp"]
-    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as server:
-        try:
-            yield window_test.Display(server, folder)
-        finally:
-            server.terminate()
-
-
-@contextlib.contextmanager
 def folder_in_use(home):
     saves = home / ".local/share/kivo-farm"
     saves.mkdir(parents=True, exist_ok=True)
@@ -212,7 +202,7 @@ def assert_reports_failures(binary, home):
 
     cases = [(folder_in_use(home), dict, "The game is already running with the data folder"),
              (contextlib.nullcontext(), unset_home, "HOME is not set")]
-    with x_server(home) as display:
+    with window_test.x_server(home, (640, 480)) as display:
         for context, change, message in cases:
             with context:
                 assert_box_shows(binary, home, display, change(dict(display.environment, HOME=str(home))), message)

@@ -29,7 +29,9 @@ WATCHED_SECONDS = 1.5  # after the window was shown
 
 @contextlib.contextmanager
 def x_server(folder, size):
-    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{size[0]}x{size[1]}x24", "-nolisten", "tcp"]
+    # Without -noreset the server resets whenever its last client leaves, as each look with xdotool may, and drops a
+    # client that comes meanwhile: the game at its start.
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{size[0]}x{size[1]}x24", "-noreset", "-nolisten", "tcp"]
     with subprocess.Popen(command, stdout=subprocess.PIPE, text=True, cwd=folder) as server:
         try:
             yield f":{int(server.stdout.readline())}"  # written once it takes connections
