@@ -3,8 +3,8 @@
 
 The tests look at the screen with xdotool, a client that comes and goes, while the game starts. A server that reset
 whenever its last client left would drop a client that came meanwhile, the game among them, which would then find no
-display for its window or its message box. Here the server is held still while a client comes and the last one
-leaves, so that it sees both at once.
+display for its window or its message box. Here a client connects and begins its setup only once the last one has
+left, which is seen in the files that the server holds open.
 """
 import os
 import shutil
@@ -68,7 +68,7 @@ def assert_serves_who_comes_as_the_last_leaves(display):
 
 def main():
     if not shutil.which("Xvfb"):
-        print("Xvfb is needed for a private X server")
+        print("Skipped: Xvfb is needed for a private X server")
         return SKIPPED
     with tempfile.TemporaryDirectory() as name:
         with window_test.x_server(Path(name)) as display:
