@@ -163,16 +163,6 @@ def saved_keys(saves):
 
 
 @contextlib.contextmanager
-def x_server(folder):
-    command = ["Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-fbdir", folder, "-nolisten", "tcp"]
-    with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as server:
-        try:
-            yield window_test.Display(server, folder)
-        finally:
-            server.terminate()
-
-
-@contextlib.contextmanager
 def folder_in_use(home):
     saves = home / ".local/share/kivo-farm"
     saves.mkdir(parents=True, exist_ok=True)
@@ -194,10 +184,13 @@ def assert_box_shows(binary, home, display, environment, message):
     """The game shows its failure in a box of its own, and ends once the player has closed it."""
     log = home / "log"
     with log.open("w") as output, window_test.running([binary], env=environment, stdout=output, stderr=output) as game:
-        window_test.wait_until(game, "a message box", lambda: shown_box(display))
-        # Without a window manager the keys go to the window under the pointer.
-        display.xdotool("mousemove", "--window", shown_box(display), 10, 10, "key", "Return")
-        assert game.wait(PATIENCE_SECONDS) != 0, "The game ended well"
+        try:
+            window_test.wait_until(game, f"a message box that says {message}", lambda: shown_box(display))
+            # Without a window manager the keys go to the window under the pointer.
+            display.xdotool("mousemove", "--window", shown_box(display), 10, 10, "key", "Return")
+            assert game.wait(PATIENCE_SECONDS) != 0, "The game ended well"
+        finally:
+            print(log.read_text())
     assert message in log.read_text(), f"{message} not in {log.read_text()}"
 
 
@@ -209,7 +202,7 @@ def assert_reports_failures(binary, home):
 
     cases = [(folder_in_use(home), dict, "The game is already running with the data folder"),
              (contextlib.nullcontext(), unset_home, "HOME is not set")]
-    with x_server(home) as display:
+    with window_test.x_server(home, (640, 480)) as display:
         for context, change, message in cases:
             with context:
                 assert_box_shows(binary, home, display, change(dict(display.environment, HOME=str(home))), message)

@@ -29,7 +29,9 @@ WATCHED_SECONDS = 1.5  # after the window was shown
 
 @contextlib.contextmanager
 def x_server(folder, size):
-    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{size[0]}x{size[1]}x24", "-nolisten", "tcp"]
+    # Without -noreset the server resets whenever its last client leaves, as each look with xdotool may, and drops a
+    # client that comes meanwhile: the game at its start.
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{size[0]}x{size[1]}x24", "-noreset", "-nolisten", "tcp"]
     with subprocess.Popen(command, stdout=subprocess.PIPE, text=True, cwd=folder) as server:
         try:
             yield f":{int(server.stdout.readline())}"  # written once it takes connections
@@ -40,13 +42,17 @@ def x_server(folder, size):
 
 @contextlib.contextmanager
 def game_on(binary, display, data, options=()):
-    """The game's process and the environment that it runs in."""
+    """The game's process and the environment that it runs in. Where the block fails, it prints what the game wrote."""
     environment = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
                        ASAN_OPTIONS="detect_leaks=0")
     command = [binary, "--data-dir", data, *options]
-    with subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as game:
+    log = data.with_name("game.log")
+    with log.open("w") as output, subprocess.Popen(command, env=environment, stdout=output, stderr=output) as game:
         try:
             yield game, environment
+        except BaseException:
+            print(f"The game wrote:\n{log.read_text()}")
+            raise
         finally:
             game.kill()
 
@@ -106,6 +112,15 @@ def check_shape_and_middle(what, inside, frame, area):
     if abs(frame[0] + frame[2] / 2 - (area[0] + area[2] / 2)) > 1:
         failures.append(f"{what}: not in the middle")
     return failures
+
+
+@contextlib.contextmanager
+def failing_in(case):
+    """Names the case in a failure that says only what was awaited."""
+    try:
+        yield
+    except AssertionError as failure:
+        raise AssertionError(f"{case}: {failure}") from failure
 
 
 def lies_on(place, area):
@@ -183,16 +198,17 @@ def main(binary):
     failures = []
     with tempfile.TemporaryDirectory() as name:
         for number, case in enumerate(managed):
-            failures += check_managed(binary, Path(name, f"managed{number}"), case)
+            with failing_in(case[0].rstrip(",")):
+                failures += check_managed(binary, Path(name, f"managed{number}"), case)
         failures += check_destroyed(binary, Path(name, "destroyed"))
         for screen, options, expected in cases:
             folder = Path(name, f"{screen[0]}x{screen[1]}{''.join(options)}")
             data = folder / "data"
             data.mkdir(parents=True)
-            with x_server(folder, screen) as display:
+            case = f"On a screen of {screen[0]}x{screen[1]} with {options or 'no options'}"
+            with x_server(folder, screen) as display, failing_in(case):
                 x, y, width, height = window_place(binary, display, data, options)
-            what = f"On a screen of {screen[0]}x{screen[1]} with {options or 'no options'} the window lies at " \
-                   f"{x},{y} and is {width}x{height}"
+            what = f"{case} the window lies at {x},{y} and is {width}x{height}"
             print(what)
             if expected:
                 if (width, height) != expected:

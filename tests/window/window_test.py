@@ -173,8 +173,10 @@ def harvest_unsaved(binary, display, data, end):
 
 
 @contextlib.contextmanager
-def x_server(folder):
-    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder, "-noreset",
+def x_server(folder, size=(WIDTH, HEIGHT)):
+    # Without -noreset the server resets whenever its last client leaves, as each look with xdotool may, and drops a
+    # client that comes meanwhile: the game at its start.
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{size[0]}x{size[1]}x24", "-fbdir", folder, "-noreset",
                "-nolisten", "tcp"]
     with subprocess.Popen(command, stdout=subprocess.PIPE, text=True) as server:
         try:
