@@ -171,10 +171,10 @@ def check_destroyed(binary, folder):
 
 def main(binary):
     if not shutil.which("Xvfb") or not shutil.which("xdotool"):
-        print("Xvfb and xdotool are needed for a private X server")
+        print("Skipped: Xvfb and xdotool are needed for a private X server")
         return SKIPPED
     if not tiny_manager.load_xlib():
-        print("Xlib cannot be loaded for a window manager of the test's own")
+        print("Skipped: Xlib cannot be loaded for a window manager of the test's own")
         return SKIPPED
     cases = [  # the screen, the options, and the window's size: None where it only has to fit
         ((1366, 768), [], None),
