@@ -71,6 +71,7 @@ def load_xlib():
         return None
     signatures = {
         "XOpenDisplay": (ctypes.c_void_p, [ctypes.c_char_p]),
+        "XCloseDisplay": (ctypes.c_int, [ctypes.c_void_p]),
         "XDefaultRootWindow": (Window, [ctypes.c_void_p]),
         "XConnectionNumber": (ctypes.c_int, [ctypes.c_void_p]),
         "XSelectInput": (ctypes.c_int, [ctypes.c_void_p, Window, ctypes.c_long]),

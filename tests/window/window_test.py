@@ -2,8 +2,8 @@
 """Plays the game in a real window on a private X server, with a real mouse: window_test.py PATH-OF-KIVO-FARM.
 
 Every step waits for something on the screen or in the save, so that a slow machine only makes it take longer. Play
-that no save has caught yet must outlast each way the game can be ended from outside: a closed terminal, and the X
-server going away.
+that no save has caught yet must outlast each way the game can be ended from outside: a closed terminal, another
+client destroying the window, and the X server going away.
 """
 import contextlib
 import json
@@ -17,6 +17,9 @@ import sys
 import tempfile
 import time
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parent))
+import tiny_manager  # noqa: E402
 
 WIDTH, HEIGHT = 360, 640
 PATIENCE_SECONDS = 240
@@ -62,6 +65,17 @@ class Display:
         for step in range(2, 20):
             self.move(step / 20, y)
         self.xdotool("mouseup", 1)
+
+    def destroy_window(self):
+        """As another client may, in its own connection."""
+        xlib = tiny_manager.load_xlib()
+        assert xlib, "Xlib cannot be loaded to destroy the window"
+        window = int(self.xdotool("search", "--onlyvisible", "--name", "Kivo Farm"))
+        connection = xlib.XOpenDisplay(self.environment["DISPLAY"].encode())
+        assert connection, "No connection to the X server"
+        xlib.XDestroyWindow(connection, window)
+        xlib.XSync(connection, 0)
+        xlib.XCloseDisplay(connection)
 
     def colours(self, points):
         image = self.frame_buffer.read_bytes()  # in the XWD format
@@ -197,6 +211,9 @@ def main(binary):
             # A closed terminal hangs up on the game, which ends it as a request to end does.
             code = harvest_unsaved(binary, display, data, lambda game: game.send_signal(signal.SIGHUP))
             assert code == 0, f"A hang-up ended the game with {code}"
+            # Another client that destroys the window ends the game as closing it does.
+            code = harvest_unsaved(binary, display, data, lambda game: display.destroy_window())
+            assert code == 0, f"Another client destroying the window ended the game with {code}"
             # A logout ends the X server under the game.
             harvest_unsaved(binary, display, data, lambda game: display.server.terminate())
         harvest = saved_harvest(data)

@@ -119,7 +119,7 @@ std::optional<Decorations> Answer(const X11Window& x11, std::chrono::steady_cloc
 }  // namespace
 
 void DestroyWindow(SDL_Window* window) {
-  const std::optional<X11Window> x11 = ErrorsOfTheWait::WindowGone() ? X11WindowOf(window) : std::nullopt;
+  const std::optional<X11Window> x11 = X11WindowOf(window);
   SDL_DestroyWindow(window);
   if (x11) XSync(x11->display, False);
 }

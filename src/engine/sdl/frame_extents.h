@@ -25,8 +25,8 @@ struct FrameAnswer {
 // Each side held to the screen of `size`.
 FrameAnswer AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patience, Vec2i size);
 
-// SDL_DestroyWindow. Where another client destroyed the window first, the error that comes of it is taken here,
-// before SDL closes the display with Xlib's own handler back, which would end the process.
+// SDL_DestroyWindow. Where another client destroyed the window first, while it waited or later, the error that comes
+// of it is taken here, before SDL closes the display with Xlib's own handler back, which would end the process.
 void DestroyWindow(SDL_Window* window);
 
 // The frame as the manager's left, right, top and bottom: 32-bit counts, which Xlib hands out as longs, widened with

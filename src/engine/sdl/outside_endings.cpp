@@ -2,6 +2,7 @@
 #include "engine/sdl/outside_endings.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -61,6 +62,29 @@ int OnDisplayLost(Display* display) {
   std::exit(EXIT_FAILURE);
 }
 
+::Window ownWindow = None;
+bool ownWindowGone = false;
+XErrorHandler libraryOnError = nullptr;
+
+// Xlib's own handler would end the process unsaved. Once the window is gone, what the game still asks of it until it
+// has ended fails too, and says nothing new.
+int OnError(Display* display, XErrorEvent* error) {
+  if (ownWindowGone && error->resourceid == ownWindow) return 0;
+  Engine* const engine = engineToShutDown;
+  if (!engine) return libraryOnError ? libraryOnError(display, error) : 0;
+  char what[256];
+  XGetErrorText(display, error->error_code, what, sizeof what);
+  if (error->resourceid == ownWindow && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    ownWindowGone = true;
+    Log::Warning("Another program destroyed the window ({}): the game saves and ends", what);
+    engine->RequestQuit();
+  } else {
+    Log::Warning("The display refused request {}.{} ({}): the game goes on", error->request_code, error->minor_code,
+                 what);
+  }
+  return 0;
+}
+
 }  // namespace
 
 void OutlastClosedOutput() {
@@ -73,11 +97,18 @@ void Catch() {
   if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
   if (const XIOErrorHandler previous = XSetIOErrorHandler(OnDisplayLost); previous != OnDisplayLost)
     libraryOnDisplayLost = previous;
+  if (const XErrorHandler previous = XSetErrorHandler(OnError); previous != OnError) libraryOnError = previous;
 }
 
 bool HungUp() { return hungUp != 0; }
 
-ShutDownOnDisplayLoss::ShutDownOnDisplayLoss(Engine& engine) { engineToShutDown = &engine; }
+ShutDownOnDisplayLoss::ShutDownOnDisplayLoss(Engine& engine, SDL_Window* window) {
+  engineToShutDown = &engine;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ownWindow = SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 ? info.info.x11.window : None;
+  ownWindowGone = false;
+}
 
 ShutDownOnDisplayLoss::~ShutDownOnDisplayLoss() { engineToShutDown = nullptr; }
 

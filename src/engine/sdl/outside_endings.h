@@ -2,6 +2,8 @@
 // closed output, and the display going away. None may cost what was played since the last save.
 #pragma once
 
+struct SDL_Window;
+
 namespace kivo {
 
 class Engine;
@@ -24,10 +26,13 @@ bool HungUp();
 
 // While one lives, a lost display shuts the engine down, which saves, before the display library ends the process.
 // Only for the thread that owns the engine, and only where a frame is not half done: the display library finds its
-// loss in the window's calls between frames and in drawing, which changes nothing.
+// loss in the window's calls between frames and in drawing, which changes nothing. A request that the display refuses
+// is logged and the game goes on, but where it finds `window` destroyed by another client, the engine is asked to
+// quit, as when the window is closed; from then on the errors that name the window are ignored, its destruction's
+// included, which must be waited for before the video ends.
 class ShutDownOnDisplayLoss {
  public:
-  explicit ShutDownOnDisplayLoss(Engine& engine);
+  ShutDownOnDisplayLoss(Engine& engine, SDL_Window* window);
   ShutDownOnDisplayLoss(const ShutDownOnDisplayLoss&) = delete;
   ShutDownOnDisplayLoss& operator=(const ShutDownOnDisplayLoss&) = delete;
   ~ShutDownOnDisplayLoss();

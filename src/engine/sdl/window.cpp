@@ -184,7 +184,7 @@ void Window::Run(Engine& engine) {
     engine.RequestQuit();
   }
   pacer.Hurry();
-  const OutsideEndings::ShutDownOnDisplayLoss saveOnDisplayLoss(engine);
+  const OutsideEndings::ShutDownOnDisplayLoss saveOnDisplayLoss(engine, window_);
   while (!engine.IsQuitRequested()) {
     if (engine.IsPaused()) SDL_WaitEventTimeout(nullptr, kSignalCheckMilliseconds);
     const float seconds = pacer.WaitForFrame();
