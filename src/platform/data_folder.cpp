@@ -49,9 +49,11 @@ int CannotMakeFiles(const fs::path& folder) {
 
 }  // namespace
 
+fs::path HomeFolder() { return PathFromEnvironment("HOME"); }
+
 fs::path DefaultDataFolder() {
   if (const fs::path data = PathFromEnvironment("XDG_DATA_HOME"); !data.empty()) return data / "kivo-farm";
-  if (const fs::path home = PathFromEnvironment("HOME"); !home.empty()) return home / ".local/share/kivo-farm";
+  if (const fs::path home = HomeFolder(); !home.empty()) return home / ".local/share/kivo-farm";
   throw Error("Cannot tell where to keep the game's data: HOME is not set. Name a folder with --data-dir.");
 }
 

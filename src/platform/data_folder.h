@@ -10,6 +10,9 @@ namespace kivo {
 // The game's folder in the user's XDG data folder.
 std::filesystem::path DefaultDataFolder();
 
+// The user's home folder, or empty where HOME is unset or relative.
+std::filesystem::path HomeFolder();
+
 // Creates the folder and keeps other games out of it for as long as this object lives; a crash lets them in again.
 class DataFolderLock {
  public:

@@ -22,6 +22,7 @@
 #include "frame/script/function_data.h"
 #include "screens/panels/save_notice.h"
 #include "screens/popups/ui_helper.h"
+#include "shop/rewards/reward_helper.h"
 #include "ui/framework/ui_popup.h"
 
 namespace kivo {
@@ -269,10 +270,11 @@ TEST_F(UnsavedFarmTest, ACopyThatCannotBeMadeIsTriedOnceForAllTheNamesNoted) {
 }
 
 // The folder takes files but the save file refuses: the notice names the file, and every line lies on the banner, on a
-// small screen and on a tall one. A long path loses folders from its middle, and keeps its start and the file's name.
+// small screen and on a tall one. A long path loses folders from its middle, and keeps what it can of its start and
+// the file's name.
 TEST(SaveNoticeTest, ALongPathLiesOnTheBannerAtEverySize) {
   for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2400}}) {
-    for (const size_t length : {60, 97, 190}) {
+    for (const size_t length : {30, 97, 190}) {
       SCOPED_TRACE(fmt::format("a path of {} characters at {}x{}", length, size.x, size.y));
       std::string file = "/home/player/games";
       while (file.size() + 13 < length) file += "/farms";
@@ -282,9 +284,9 @@ TEST(SaveNoticeTest, ALongPathLiesOnTheBannerAtEverySize) {
       Singleton<SaveHealth>().SetFile(file);
       Singleton<SaveHealth>().SetFailure(fmt::format("the file {} can't be written", file));
       game.Frames(2);
-      EXPECT_TRUE(game.ShowsText("the file /home/player/"));
+      EXPECT_TRUE(game.ShowsText("the file /home/")) << Sight::DescribeTree("SaveNotice");
       EXPECT_TRUE(game.ShowsText("sss/gameDB can't be written."));
-      EXPECT_EQ(game.ShowsText(file), length < 80) << "shortened in its middle";
+      EXPECT_EQ(game.ShowsText(file), length < 40) << "shortened in its middle";
       std::istringstream check("expect-inside SaveNotice//Message SaveNotice//Banner");
       std::ostringstream output;
       EXPECT_NO_THROW(RunScript(game, check, output));
@@ -293,29 +295,33 @@ TEST(SaveNoticeTest, ALongPathLiesOnTheBannerAtEverySize) {
 }
 
 // The folder that holds the farm is what the player knows it by: it is kept whole, and only what lies above it is
-// shortened, and only where the lines would not fit.
+// shortened, and only where the lines would not fit. Only a name too long for them beside the file's loses words from
+// its middle. The log has the path whole.
 TEST(SaveNoticeTest, KeepsTheFarmsFolderWhole) {
-  const std::string folder = "/Kivo Farm saves from the old laptop (December 2025)";
+  const std::string folder = "/Kivo Farm saves (December 2025)/gameDB";
   const struct {
-    std::string above;
+    std::string file;
     std::string shown;  // the path as the notice shows it, or empty where it is shown whole
   } cases[] = {
-      {"/tmp", ""},
-      {"/tmp/kivo-1a2b3c4d", ""},  // long, but its lines fit
-      {"/tmp/kivo-test-0123456789abcdef0123456789", "/tmp/\u2026"},
-      {"/home/player/games/farms/farms/farms/farms/farms/farms", "/home/player/games/\u2026"},
+      {"/tmp" + folder, ""},
+      {"/tmp/kivo-1a2b3c4d" + folder, "/tmp/\u2026" + folder},
+      {"/home/player/games/farms/farms/farms/farms/farms/farms" + folder, "/home/\u2026" + folder},
+      {"/tmp/Kivo Farm saves from the old laptop (December 2025)/gameDB",
+       "/\u2026/Kivo Farm saves from\u2026(December 2025)/gameDB"},
   };
-  for (const auto& [above, shown] : cases) {
-    SCOPED_TRACE(above);
-    const std::string file = above + folder + "/gameDB";
+  for (const auto& [file, shown] : cases) {
+    SCOPED_TRACE(file);
     Driver game;
     game.Start();
+    bool logged = false;
+    const Connection listening = Singleton<LogStream>().received.Connect(
+        [&](const LogMessage& message) { logged |= message.text.find(file) != std::string::npos; });
     Singleton<SaveHealth>().SetFile(file);
     Singleton<SaveHealth>().SetFailure(fmt::format("the file {} can't be written", file));
     game.Frames(2);
-    EXPECT_TRUE(
-        game.ShowsText(fmt::format("the file {}{}/gameDB can't be written.", shown.empty() ? above : shown, folder)))
+    EXPECT_TRUE(game.ShowsText(fmt::format("the file {} can't be written.", shown.empty() ? file : shown)))
         << Sight::DescribeTree("SaveNotice");
+    EXPECT_TRUE(logged);
   }
 }
 
@@ -333,27 +339,45 @@ TEST(SaveNoticeTest, ShowsAFoldersNameAsItStands) {
     const Rect drawn = Sight::DrawnRect(*Sight::Named("SaveNotice//Message").at(0));
     return drawn.Size().y;
   };
-  EXPECT_FLOAT_EQ(messageHeight("<size=300%>Farm <b>saves"), messageHeight("xxxxxxxxxxxFarm xxxsaves"));
+  EXPECT_FLOAT_EQ(messageHeight("<size=300%><b>Farm"), messageHeight("xxxxxxxxxxxxxxFarm"));
 }
 
-// The table of the path's forms, from the whole one to the shortest, with a fit of so many characters.
+// The table of the path's forms, from the whole one to the shortest, with a fit of so many bytes: the home folder as ~
+// first, then folders left out from the middle, and last letters from the middle of the folder's own name.
 TEST(SaveNoticeTest, ShortensAPathAboveItsFolderAsFarAsItMust) {
-  const std::string path = "/home/player/games/farms/old/2025/saves/gameDB";  // 46 characters
+  const std::string path = "/home/player/games/farms/old/2025/saves/gameDB";  // 46 bytes
   const struct {
+    std::string path;
+    std::string home;
     size_t fit;
     std::string shown;
   } cases[] = {
-      {46, path},
-      {45, "/home/player/games/\u2026/old/2025/saves/gameDB"},
-      {40, "/home/player/games/\u2026/2025/saves/gameDB"},
-      {35, "/home/player/games/\u2026/saves/gameDB"},
-      {20, "/\u2026/saves/gameDB"},  // nothing fits: the shortest
+      {path, "/home/player", 46, path},  // fits as it is, home and all
+      {path, "/home/player", 45, "~/games/farms/old/2025/saves/gameDB"},
+      {path, "/home/player/", 35, "~/games/farms/old/2025/saves/gameDB"},
+      {path, "/home/player", 34, "~/games/farms/old/\u2026/saves/gameDB"},
+      {path, "/home/player", 27, "~/games/\u2026/saves/gameDB"},  // then less of the start
+      {path, "/home/player", 19, "~/\u2026/saves/gameDB"},
+      {"/home/player/gameDB", "/home/player", 1, "~/gameDB"},
+      {path, "/home/play", 45, "/home/player/games/\u2026/old/2025/saves/gameDB"},  // not within the home folder
+      {path, "", 40, "/home/player/games/\u2026/2025/saves/gameDB"},
+      {path, "", 35, "/home/player/games/\u2026/saves/gameDB"},
+      {path, "", 30, "/home/player/\u2026/saves/gameDB"},
+      {path, "", 17, "/\u2026/saves/gameDB"},
+      // Only then does the folder's name lose letters from its middle, two at least.
+      {path, "", 1, "/\u2026/s\u2026s/gameDB"},  // nothing fits: the shortest
+      {"/home/player/Farm saves/gameDB", "/home/player", 18, "~/Far\u2026ves/gameDB"},
+      {"/tmp/Farm saves from the old laptop/gameDB", "", 31, "/\u2026/Farm saves\u2026laptop/gameDB"},  // words whole
+      {"/tmp/Farm saves from the old laptop/gameDB", "", 30, "/\u2026/Farm\u2026laptop/gameDB"},
+      {"/home/players/gameDB", "/home/player", 19, "/\u2026/players/gameDB"},  // not within the home folder
+      {"/tmp/\u00e9t\u00e9s/gameDB", "", 1, "/\u2026/\u00e9\u2026s/gameDB"},   // cut between letters, not in one
   };
-  for (const auto& [fit, shown] : cases) {
-    EXPECT_EQ(ShortenedPath(path, [fit](const std::string& p) { return p.size() <= fit; }), shown) << fit;
+  for (const auto& [path, home, fit, shown] : cases) {
+    EXPECT_EQ(ShortenedPath(path, home, [fit](const std::string& p) { return p.size() <= fit; }), shown)
+        << path << " within " << fit;
   }
-  for (const std::string short_path : {"/gameDB", "/tmp/gameDB", "gameDB"}) {
-    EXPECT_EQ(ShortenedPath(short_path, [](const std::string&) { return false; }), short_path);
+  for (const std::string unchanged : {"/gameDB", "gameDB", "/tmp/gameDB"}) {
+    EXPECT_EQ(ShortenedPath(unchanged, "/home/player", [](const std::string&) { return false; }), unchanged);
   }
 }
 
@@ -392,18 +416,21 @@ void TapOn(Driver& game, const Object& object) {
 }
 
 // Whatever popup is open, at every shape of the screen, the notice lies whole on the screen and over none of the
-// titles and close buttons of the popup on top. Those of a popup under another's backdrop are out of reach, and
-// leave it free to lie over them: a chest's reward over the shop has its title where the notice first lies. A reward's
-// title rises in an arch above its box, and it and the Collect button take the screen's height: there a notice of a
-// line lies above the title, and one of more leaves the title whole and lies over Collect, which stays within reach.
+// titles and buttons of the popup on top. Those of a popup under another's backdrop are out of reach, and leave it
+// free to lie over them: a chest's reward over the shop has its title where the notice first lies. A reward's title
+// rises in an arch above its box, and it and the Collect button take the screen's height: a notice of two lines still
+// fits above the title, and a longer message loses what it must of its path to keep to two.
 TEST(SaveNoticeTest, LiesOverNoPopupsTitleOrCloseButton) {
   const std::string file = "/tmp/kivo-1a2b3c4d/Kivo Farm saves from the old laptop (December 2025)/gameDB";
+  // Messages that took three, four and five lines where a path was shortened only beyond three.
+  const std::string threeLines = "/tmp/kivo-1a2b3c4d/Kivo Farm saves from the old family laptop (December 2025)/gameDB";
   const std::string fourLines =
       "/tmp/kivo-1a2b3c4d/Kivo Farm saves kept from the old family laptop of December 2025, with the winter fair and "
       "all of the birds/gameDB";
   const std::string fiveLines =
       "/tmp/kivo-1a2b3c4d/Kivo Farm saves kept from the old family laptop of December 2025, with the winter fair, all "
       "of the birds and the plots that grandmother planted in the spring/gameDB";
+  constexpr std::string_view replaced = "the file {} was replaced while the game ran";
   const auto tap = [](std::string_view name) { return [name](Driver& game) { game.Tap(name); }; };
   const auto chest = [](size_t which) {
     return [which](Driver& game) {
@@ -417,19 +444,27 @@ TEST(SaveNoticeTest, LiesOverNoPopupsTitleOrCloseButton) {
       game.WaitUntil("the chest is open", [] { return !Sight::Named("Reward/Collect").empty(); });
     };
   };
+  const auto reward = [](std::string title, std::string type) {  // as a plot's upgrade or a set's completion brings
+    return [title, type](Driver& game) {
+      FunctionData run;
+      run.Currencies()["gold"] += 100;
+      RewardHelper::Present(run, title, type);
+      game.WaitUntil("the reward is shown", [] { return !Sight::Named("Reward/Collect").empty(); });
+    };
+  };
   const struct {
     std::string_view what;
     std::function<void(Driver&)> open;
     std::string_view top;
     std::string_view saves = {};  // the save file, where it is not `file`
-    std::string_view why = {};    // where it is not that the save file can't be written
+    std::string_view why = {};    // where it is not that the save file can't be written; {} stands for the file
   } popups[] = {
       {"the board", [](Driver&) {}, ""},
       {"the shop", tap("ShopButton"), "shop_popup"},
       {"the birds", tap("BirdHouse//Open"), "birds_popup"},
-      {"the plots", tap("Plot//Open"), "farms_popup"},
+      {"the plots", tap("Plot//Open"), "farms_popup", fiveLines},
       {"the settings", tap("Settings"), "settings_popup"},
-      {"a level", [](Driver& game) { game.Console("level_up 1"); }, "level_up_popup"},
+      {"a level", [](Driver& game) { game.Console("level_up 1"); }, "level_up_popup", fourLines},
       {"a reward",
        [](Driver&) {
          FunctionData run;
@@ -438,12 +473,15 @@ TEST(SaveNoticeTest, LiesOverNoPopupsTitleOrCloseButton) {
        },
        "reward_popup"},
       {"a wooden chest over the shop", chest(0), "reward_popup"},
-      {"a golden chest over the shop", chest(1), "reward_popup"},
+      {"a golden chest over the shop", chest(1), "reward_popup", threeLines, replaced},
       {"a wooden chest with a notice of a line", chest(0), "reward_popup", file, "the disk is full"},
       {"a wooden chest with a notice of four lines", chest(0), "reward_popup", fourLines},
-      {"a wooden chest with a notice of five lines", chest(0), "reward_popup", fiveLines},
+      {"a golden chest with a notice of five lines", chest(1), "reward_popup", fiveLines, replaced},
+      {"a plot's reward with a notice of four lines", reward("Plot Upgrade", "plot"), "reward_popup", fourLines},
+      {"a set's reward with a notice of five lines", reward("Farm Set Completed", "set"), "reward_popup", fiveLines},
   };
-  for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{409, 728}, Vec2i{315, 560}, Vec2i{720, 960}}) {
+  for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{409, 728}, Vec2i{315, 560}, Vec2i{720, 960},
+                            Vec2i{800, 600}, Vec2i{1920, 1080}}) {
     Driver game(DriverOptions{.size = size});
     game.Start();
     game.Console("player_level 12");  // for the shop and the plots
@@ -453,8 +491,8 @@ TEST(SaveNoticeTest, LiesOverNoPopupsTitleOrCloseButton) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", what, size.x, size.y));
       const std::string named(saves.empty() ? file : saves);
       Singleton<SaveHealth>().SetFile(named);
-      Singleton<SaveHealth>().SetFailure(why.empty() ? fmt::format("the file {} can't be written", named)
-                                                     : std::string(why));
+      Singleton<SaveHealth>().SetFailure(
+          fmt::format(fmt::runtime(why.empty() ? "the file {} can't be written" : why), named));
       open(game);
       game.Wait(2);
       ASSERT_EQ(game.TopPopup(), top);
@@ -462,18 +500,12 @@ TEST(SaveNoticeTest, LiesOverNoPopupsTitleOrCloseButton) {
       const Rect shown = Sight::DrawnRect(*Sight::Named("SaveNotice//Message").at(0)).Union(Sight::ShownRect(banner));
       const Rect screen{{0, 0}, Vec2(size)};
       EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << "off the screen";
-      for (const Object* seen : InTopPopup(game, {"Window/Header", "Window/Close", "Reward/Title", "LevelUp//Header",
-                                                  "LevelUp//Disc", "LevelUp//Collect"})) {
+      for (const Object* seen : InTopPopup(game, {"Window/Header", "Window/Close", "Reward/Title", "Reward/Collect",
+                                                  "LevelUp//Header", "LevelUp//Disc", "LevelUp//Collect"})) {
         EXPECT_FALSE(Sight::Overlap(banner, *seen)) << "over " << seen->Path();
       }
       for (const Object* title : InTopPopup(game, {"Reward/Title"})) {
         EXPECT_FALSE(banner.Rectangle().WorldRect().Overlaps(LettersOf(title->Get<Text>()))) << "over its letters";
-      }
-      for (const Object* collect : InTopPopup(game, {"Reward/Collect"})) {
-        if (!why.empty() || size.y * 9 > size.x * 19) {  // a line lies above the title, as does all on a tall screen
-          EXPECT_FALSE(Sight::Overlap(banner, *collect)) << "where there is room";
-        }
-        EXPECT_TRUE(Sight::TouchPoint(*collect)) << "within reach";
       }
       // From the top, with the birds that a chest brings shown one by one after it.
       while (!game.TopPopup().empty()) {

@@ -78,11 +78,13 @@ class SaveHealth {
   // Why `failure`, met while writing the file, keeps the farm from being saved, in the player's words.
   std::string WhyNotWritten(const std::exception& failure) const;
 
-  // Why the last save failed, in the player's words; empty once one has succeeded.
+  // Why the last save failed, in the player's words; empty once one has succeeded. The log has it whole, as the
+  // notice may shorten a path in it.
   const std::string& Failure() const { return failure_; }
   void SetFailure(std::string why) {
     if (why == failure_) return;
     failure_ = std::move(why);
+    if (!failure_.empty()) Log::Info("The player is told that the farm can't be saved: {}", failure_);
     FailureChanged();
   }
 

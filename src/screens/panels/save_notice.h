@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "ui/binding/view_model.h"
 
@@ -24,7 +25,7 @@ class SaveNoticeViewModel final : public ViewModelBase {
 
   std::string sentence_ = "{0}";  // {0} stands for why, in the player's words
   Ref<Text> message_;             // the label that shows it
-  int mostLines_ = 3;
+  int mostLines_ = 2;             // as many as fit above a reward's title on a phone's screen
 };
 
 // Puts the notice's banner in the first of its places where it lies over no title or close button of the popups in
@@ -50,8 +51,12 @@ class SaveNoticePlace final : public Component {
   std::optional<size_t> placed_;
 };
 
-// `path` as it is where it `fits`, or else with as few of the folders above the file's own left out as make it fit,
-// from the middle first: it keeps where it starts as long as it can, and always the file's folder and name.
-std::string ShortenedPath(const std::string& path, const std::function<bool(const std::string&)>& fits);
+using PathFits = std::function<bool(const std::string&)>;
+
+// `path` as it is where it `fits`, or else with the folder `home` written as ~ where it starts there, then with as few
+// of the folders above the file's own left out as make it fit, from the middle first: it keeps where it starts as long
+// as it can, and always the file's folder and name. Where even the shortest does not fit, the folder's name loses
+// letters from its middle, keeping its start and end, in whole words where it has them.
+std::string ShortenedPath(const std::string& path, std::string_view home, const PathFits& fits);
 
 }  // namespace kivo
