@@ -87,7 +87,14 @@ class UnsavedFarmTest : public testing::Test {
       if (message.level == LogLevel::Exception) logged.push_back(message.text);
     });
     SavePoint();
-    EXPECT_TRUE(game_->ShowsText(fmt::format("{}: {}.", kNotice, cause)));
+    EXPECT_EQ(Singleton<SaveHealth>().Failure(), cause);
+    // A path in the cause may be shown shortened, as a long folder for temporary files makes it: the words before it
+    // are shown as they are, and so are the file's name and what follows.
+    const size_t path = cause.find('/');
+    EXPECT_TRUE(game_->ShowsText(fmt::format("{}: {}", kNotice, cause.substr(0, path))))
+        << Sight::DescribeTree("SaveNotice");
+    if (path != std::string_view::npos)
+      EXPECT_TRUE(game_->ShowsText(fmt::format("{}.", cause.substr(cause.rfind('/')))));
     EXPECT_FALSE(TakesTouches(*Sight::WithText(kNotice).at(0)));
     EXPECT_TRUE(ShowsWhole(*Sight::WithText(kNotice).at(0))) << "the notice runs out of its banner";
     game_->Console("open_settings");
