@@ -791,9 +791,11 @@ TEST_F(SaveStoreTest, OnlyAFlushReachesTheFileAndItWritesEveryRow) {
   EXPECT_THAT(SqliteDatabase(File()).Execute("select Data, Date from DatabaseItem where Key = 'b'"),
               ElementsAre(ElementsAre("2", MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"))));
 
+  store.Set("c", 3, false);
   store.Remove(hostile);
   EXPECT_FALSE(Open().Has(hostile));
   EXPECT_EQ(Open().Get("b", 0), 2);
+  EXPECT_FALSE(Open().Has("c")) << "a removal writes no row set without a flush";
   store.RemoveAll();
   EXPECT_EQ(Open().Get("b", -1), -1);
 }
@@ -814,6 +816,55 @@ TEST_F(SaveStoreTest, AFlushThatFailsHalfwayKeepsThePreviousSaveAndIsMadeUpLater
   other.Execute("drop trigger fault");
   store.Set("other", 0, true);
   EXPECT_EQ(Open().Get("board", 0) + Open().Get("meta", 0), 4);
+}
+
+// A removal is written at once. Where that fails, as a save can, the record is gone from memory and the notice says
+// why; the next write that succeeds, a save or another removal, removes it from the file, also where the file was
+// damaged and its rewrite failed. A record set again after its removal is written.
+TEST_F(SaveStoreTest, ARemovalThatFailsIsNotedAndDoneByTheNextWriteThatSucceeds) {
+  struct Case {
+    const char* name;
+    bool fullDisk;  // else a trigger refuses the removal
+    void (*next)(DatabaseService&);
+    bool damaged = false;  // a header that lets SQLite only read the file, found at the start
+  };
+  const auto save = [](DatabaseService& store) { store.Set("meta_data", 2, true); };
+  for (const Case& failing : {
+           Case{"refused, then a save", false, save},
+           Case{"on a full disk, then a save", true, save},
+           Case{"refused, then another removal", false, [](DatabaseService& store) { store.Remove("meta_data"); }},
+           Case{"refused, then set again", false, [](DatabaseService& store) { store.Set("tutorial", 7, true); }},
+           Case{"in a damaged file, then a save", true, save, true},
+       }) {
+    SCOPED_TRACE(failing.name);
+    WriteSave(kTable);
+    if (failing.damaged) Damage([](std::string& bytes) { bytes[18] = 3; });
+    DatabaseService store = Open();
+    Singleton<SaveHealth>().TakeTellings();
+    {
+      std::optional<WritesFail> full;
+      std::optional<SqliteDatabase> other;
+      if (failing.fullDisk) {
+        full.emplace();
+      } else {
+        other.emplace(File());
+        other->Execute("create trigger fault before delete on DatabaseItem begin select raise(fail, 'no'); end");
+      }
+      EXPECT_ANY_THROW(store.Remove("tutorial"));
+      full.reset();
+      if (other) other->Execute("drop trigger fault");
+    }
+    EXPECT_FALSE(store.Has("tutorial"));
+    EXPECT_NE(Singleton<SaveHealth>().Failure(), "");
+    EXPECT_TRUE(Open().Has("tutorial")) << "the file keeps the previous save";
+
+    failing.next(store);
+    EXPECT_EQ(Singleton<SaveHealth>().Failure(), "");
+    const DatabaseService again = Open();
+    for (const char* key : {"tutorial", "meta_data", "core_persistence"}) {
+      EXPECT_EQ(again.GetText(key), store.GetText(key)) << key;
+    }
+  }
 }
 
 // Rows that the file holds as they are need no writing, so a save of many rows costs what changed. After a failure

@@ -17,9 +17,13 @@
 #include "engine/object/object.h"
 #include "engine/text/font.h"
 #include "engine/text/text.h"
+#include "entities/contexts.h"
+#include "frame/config/config_manager.h"
 #include "frame/save/save_health.h"
 #include "frame/save/sqlite_database.h"
 #include "frame/script/function_data.h"
+#include "meta/warehouse/warehouse_extensions.h"
+#include "meta/worlds/world_extensions.h"
 #include "screens/panels/save_notice.h"
 #include "screens/popups/ui_helper.h"
 #include "shop/rewards/reward_helper.h"
@@ -60,11 +64,15 @@ class Mount {
 };
 
 constexpr std::string_view kNotice = "Your farm can't be saved";
+constexpr const char* kNoUnchangeable = "only root can make a file immutable, on a file system that can";
+constexpr const char* kWinter = "xmas_world";
+
+MetaEntity& Fair(const std::string& id) { return *ConfigManager::GetMetaEntity(id); }
 
 class UnsavedFarmTest : public testing::Test {
  protected:
-  void Play() {
-    game_.emplace(DriverOptions{.dataFolder = folder_});
+  void Play(DateTime now = DriverOptions{}.now) {
+    game_.emplace(DriverOptions{.dataFolder = folder_, .now = now});
     game_->AllowError("The save file");
     game_->AllowError("Cannot write");  // the console keeps its history in the preferences
     game_->Start();
@@ -116,6 +124,58 @@ class UnsavedFarmTest : public testing::Test {
 
   static bool IsRoot() { return geteuid() == 0; }
 
+  fs::path File() const { return folder_ / "gameDB"; }
+
+  // Until Unlock or the end of the test. False where that cannot be done.
+  bool MakeUnchangeable() {
+    locked_ = IsRoot() && system(fmt::format("chattr +i '{}' 2>/dev/null", File().string()).c_str()) == 0;
+    return locked_;
+  }
+  void Unlock() {
+    if (std::exchange(locked_, false)) EXPECT_EQ(system(fmt::format("chattr -i '{}'", File().string()).c_str()), 0);
+  }
+  void TearDown() override { Unlock(); }  // even when the test stops midway, so that the folder can be removed
+
+  // Visits the winter world while its fair runs, at a level that earns gifts, and leaves its records saved.
+  void PlayTheFair() {
+    Play(*DateTime::ParseIso("2026-12-13T09:00:00Z"));
+    game_->Console("player_level 10");
+    game_->Restart();
+    game_->Wait(2);
+    game_->Away(172'800);
+    game_->Wait(2);
+    game_->Tap("Winter2026/Visit");
+    game_->Wait(0.6);
+    game_->TapText("Let's go!");
+    game_->Wait(4);
+    ASSERT_EQ(MetaCtx().world().id, kWinter);
+    game_->Console("player_level 8");  // for gifts at the end
+    SavePoint();
+    ASSERT_TRUE(HoldsWinter());
+  }
+  void EndTheFair() {
+    game_->Away(2'678'400);
+    game_->Wait(5);
+    ASSERT_EQ(game_->TopPopup(), "event_end_popup");
+  }
+  static const std::string& WinterPlant() {
+    return WorldHelper::GetWorldConfigEntity(kWinter).worldConfig().plants.at(0);
+  }
+  bool HoldsWinter() const {
+    return std::ranges::any_of(Records(), [](const SqliteDatabase::Row& row) { return row[0].starts_with(kWinter); });
+  }
+
+  // The records that the game took out of the save while the file refused it are gone from it once it takes writes.
+  void ExpectWinterGoneOnceMended() {
+    EXPECT_TRUE(game_->ShowsText(kNotice));
+    Unlock();
+    EXPECT_TRUE(HoldsWinter()) << "the file keeps the previous save";
+    SavePoint();
+    EXPECT_FALSE(game_->ShowsText(kNotice));
+    EXPECT_FALSE(HoldsWinter());
+    game_->Quit();
+  }
+
   // Whether the text's lines lie within its box, where the player reads them, and not cut off at the screen's edge.
   static bool ShowsWhole(const Object& label) {
     const Text& text = *label.Find<Text>();
@@ -138,6 +198,7 @@ class UnsavedFarmTest : public testing::Test {
   fs::path folder_ = scratch_.Path() / "save";
   std::optional<Driver> game_;
   std::vector<SqliteDatabase::Row> saved_;
+  bool locked_ = false;
 };
 
 TEST_F(UnsavedFarmTest, AFullDisk) {
@@ -169,16 +230,36 @@ TEST_F(UnsavedFarmTest, AFolderMadeReadOnly) {
 // Made unchangeable while the game runs: the folder takes files, so the notice names the file, whose path is long.
 TEST_F(UnsavedFarmTest, AFileMadeUnchangeable) {
   Play();
-  const fs::path file = folder_ / "gameDB";
-  if (!IsRoot() || system(fmt::format("chattr +i '{}' 2>/dev/null", file.string()).c_str()) != 0) {
-    GTEST_SKIP() << "only root can make a file immutable, on a file system that can";
-  }
-  const auto unlock = [&] { return system(fmt::format("chattr -i '{}'", file.string()).c_str()); };
-  const struct Unlocked {
-    std::function<int()> unlock;
-    ~Unlocked() { unlock(); }  // even when the test stops midway, so that the folder can be removed
-  } unlocked{unlock};
-  ExpectNoticeUntilMended(fmt::format("the file {} can't be written", file.string()), [&] { EXPECT_EQ(unlock(), 0); });
+  if (!MakeUnchangeable()) GTEST_SKIP() << kNoUnchangeable;
+  ExpectNoticeUntilMended(fmt::format("the file {} can't be written", File().string()), [&] { Unlock(); });
+}
+
+// The fair's end takes its world's records out of the save at once. Where the file refuses, the rest of the end goes
+// on: the reward is shown, the fair's plants leave the barn, and the notice says why until a save succeeds.
+TEST_F(UnsavedFarmTest, TheFairEndsWithAFileMadeUnchangeable) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheFair());
+  ASSERT_NO_FATAL_FAILURE(EndTheFair());
+  WarehouseExtensions::AddToWarehouse(WinterPlant(), 3);
+  if (!MakeUnchangeable()) GTEST_SKIP() << kNoUnchangeable;
+  game_->Tap("EventEnd//Collect");
+  game_->Wait(6);
+  EXPECT_EQ(game_->TopPopup(), "reward_popup");
+  EXPECT_EQ(WarehouseExtensions::CountInWarehouse(WinterPlant()), 0);
+  ExpectWinterGoneOnceMended();
+}
+
+// The next winter's fair, over the world that this one's player left uncollected, forgets what was left there as it
+// starts, and starts where the file refuses too.
+TEST_F(UnsavedFarmTest, AFairStartsOverAnUncollectedWorldWithAFileMadeUnchangeable) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheFair());
+  ASSERT_NO_FATAL_FAILURE(EndTheFair());
+  game_->Tap("EventEnd//Close");
+  game_->Wait(0.6);
+  if (!MakeUnchangeable()) GTEST_SKIP() << kNoUnchangeable;
+  game_->Away(335 * 86'400.);
+  game_->Wait(3);
+  EXPECT_EQ(Fair("qm_event_yearly_xmas_2027").inGameEventStatus().value, InGameEventStatus::Started);
+  ExpectWinterGoneOnceMended();
 }
 
 // A file takes the folder's place, or the reports of the failure would make it again.

@@ -134,12 +134,12 @@ void DatabaseService::SetText(const std::string& key, std::string text, bool flu
   if (flush) Flush();
 }
 
+// Written at once, as a flush of the removals alone: the rows set since the last flush wait for theirs. Where it fails,
+// the record stays removed in memory, and the next flush that succeeds removes it from the file.
 void DatabaseService::Remove(const std::string& key) {
-  if (!dbDict_.Contains(key)) return;
-  RepairIfDamaged();
-  KeepOriginalIfAltered();
-  connection_.Execute(R"(delete from "DatabaseItem" where "Key" = ?)", {key});
-  dbDict_.Erase(key);
+  if (!dbDict_.Erase(key)) return;
+  removed_.insert(key);
+  Flush(false);
 }
 
 void DatabaseService::RemoveAll() {
@@ -149,6 +149,7 @@ void DatabaseService::RemoveAll() {
       SaveFile::CreateTable(connection_);
     });
     dbDict_.clear();
+    removed_.clear();
   } else {
     auto kept = std::move(dbDict_);
     dbDict_.clear();
@@ -170,9 +171,9 @@ void DatabaseService::RemoveAll() {
   SaveFile::ClearDrafts(file_);  // a draft cut short holds part of the farm, too
 }
 
-void DatabaseService::Flush() {
+void DatabaseService::Flush(bool rows) {
   try {
-    WriteOrRepair();
+    WriteOrRepair(rows);
   } catch (const std::exception& failure) {
     reopen_ = true;
     Singleton<SaveHealth>().SetFailure(Singleton<SaveHealth>().WhyNotWritten(failure));
@@ -181,18 +182,19 @@ void DatabaseService::Flush() {
   Singleton<SaveHealth>().SetFailure({});
 }
 
-void DatabaseService::WriteOrRepair() {
+void DatabaseService::WriteOrRepair(bool rows) {
   // Into a new file, also after a failed try: the damaged one is neither opened nor written again.
   if (!damage_.empty()) return RepairIfDamaged();
   try {
-    const bool reopened = reopen_;
     if (reopen_) {
       connection_ = SqliteDatabase(file_);
       SaveFile::CreateTable(connection_);
       reopen_ = false;
+      // It may be another file, such as a new one in a folder made anew: every row is written into it.
+      for (auto& [key, item] : dbDict_) item.saved = false;
     }
     KeepOriginalIfAltered();
-    Write(reopened);
+    Write(rows);
   } catch (const SqliteError& failure) {
     if (!IsDamage(failure, connection_)) throw;
     try {
@@ -217,6 +219,7 @@ void DatabaseService::Repair(std::string damage) {
   for (const auto& [key, item] : dbDict_) records.push_back({key, item.data, item.date});
   const std::filesystem::path kept = SaveFile::Replace(file_, damage, records);
   damage_.clear();
+  removed_.clear();
   for (auto& [key, item] : dbDict_) item.saved = true;
   copyNeeded_ = false;
   originalKept_ = true;
@@ -238,15 +241,20 @@ void DatabaseService::KeepOriginalIfAltered() {
   Singleton<SaveHealth>().Tell(SaveHealth::Telling::kKept);
 }
 
-void DatabaseService::Write(bool everyRow) {
+// The removals first, so that a record set again after its removal is written.
+void DatabaseService::Write(bool rows) {
   connection_.Transaction([&] {
+    for (const std::string& key : removed_) connection_.Execute(R"(delete from "DatabaseItem" where "Key" = ?)", {key});
+    if (!rows) return;
     SqliteDatabase::Statement insert = SaveFile::PrepareInsert(connection_);
     for (const auto& [key, item] : dbDict_) {
-      if (item.saved && !everyRow) continue;
+      if (item.saved) continue;
       if (Dbg::IsLoggable()) Dbg::Log(fmt::format("Insert Db Item => {}: {}", key, item.data), "FFFFFF");
       insert.Run({key, item.data, item.date});
     }
   });
+  removed_.clear();
+  if (!rows) return;
   for (auto& [key, item] : dbDict_) item.saved = true;
 }
 

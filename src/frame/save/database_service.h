@@ -3,13 +3,16 @@
 // A flush writes in one transaction the rows set since the last flush that succeeded, so the file always holds one
 // whole save; the others it holds already as they are, and a save with many rows costs what changed. When a flush
 // fails it throws, the file keeps the previous save, and the next flush opens the file again, in case it or its folder
-// was replaced, and writes every row. Each flush tells SaveHealth whether saving works.
+// was replaced, and writes every row. A removal is a flush of its own, of the removals alone; one that fails is made
+// by the next flush that succeeds. Each flush tells SaveHealth whether saving works.
 //
 // A file that SQLite finds damaged, at the start or at a flush, is written anew from the records in memory before
 // anything else is written; the damaged one is kept beside it (SaveFile). A start that ends refused leaves it as it
 // was. When loading reads a record otherwise than it was saved
 // (SaveHealth::NoteAltered), a copy of the file as it is is kept before anything is written over it.
 #pragma once
+
+#include <set>
 
 #include "frame/save/persistence.h"
 #include "frame/save/save_file.h"
@@ -41,9 +44,10 @@ class DatabaseService final : public AbstractService, public IPersistenceService
 
   DatabaseService(std::filesystem::path file, SaveFile::Opened opened);
 
-  void Flush();
-  void WriteOrRepair();
-  void Write(bool everyRow);
+  // With the rows set since the last flush that succeeded, or only the removals.
+  void Flush(bool rows = true);
+  void WriteOrRepair(bool rows);
+  void Write(bool rows);
   void Repair(std::string damage);
   void RepairIfDamaged();
   // Before anything is written: keeps the file as it is when loading read a record otherwise.
@@ -57,6 +61,7 @@ class DatabaseService final : public AbstractService, public IPersistenceService
   bool toldOfRepair_ = false;
   std::string damage_;  // found at the start, and not yet repaired
   OrderedMap<std::string, DatabaseItem> dbDict_;
+  std::set<std::string> removed_;  // since the last flush that succeeded: the file may still hold them
 };
 
 }  // namespace kivo

@@ -41,7 +41,8 @@ T ParseRecord(const std::string& key, std::string_view text) {
   return RecordFromJson<T>(key, ParseRecordJson(key, text));
 }
 
-// The save store. Changes stay in memory until one of them asks for a flush; removals take effect at once.
+// The save store. Changes stay in memory until one of them asks for a flush; removals take effect at once. A write
+// that fails throws, and what it did not write stays in memory for the next one.
 class IPersistenceService {
  public:
   virtual ~IPersistenceService() = default;

@@ -130,17 +130,25 @@ void SaveService::Stamp(GameSaveData& record) const {
   record.date = pausedAt_.value_or(GameServices::Time().Now());
 }
 
+bool SaveService::Write(const std::string& key, const Json& record, bool flush) {
+  return Change([&] { persistenceService_.Set(key, record, flush); }, flush);
+}
+
+bool SaveService::Remove(const std::string& key) {
+  return Change([&] { persistenceService_.Remove(key); }, persistenceService_.Has(key));
+}
+
 // A save that fails as the one before did is not logged again: the notice says why for as long as it lasts, and each
 // pause or loss of focus would repeat the same lines.
-bool SaveService::Write(const std::string& key, const Json& record, bool flush) {
+bool SaveService::Change(const std::function<void()>& change, bool writes) {
   try {
-    persistenceService_.Set(key, record, flush);
+    change();
   } catch (const std::exception& failure) {
     if (failure.what() != lastFailure_) Log::Exception(failure, "saving the game");
     lastFailure_ = failure.what();
     return false;
   }
-  if (flush && !lastFailure_.empty()) {
+  if (writes && !lastFailure_.empty()) {
     Log::Info("The game is saved again");
     lastFailure_.clear();
   }

@@ -1,9 +1,11 @@
 // Turns the game's state into save records and back.
 //
 // Everything is saved every five minutes of play, on pause, on loss of focus and at the end. Before the game is
-// launched and after a wipe only the tutorial's record is written. A write that fails is logged and the game goes on:
-// the file keeps the previous save until a later one succeeds.
+// launched and after a wipe only the tutorial's record is written. A write or a removal that fails is logged and the
+// game goes on: the file keeps the previous save until a later one succeeds.
 #pragma once
+
+#include <functional>
 
 #include "core/signal.h"
 #include "frame/save/persistence.h"
@@ -35,6 +37,10 @@ class SaveService final : public AbstractService {
     Stamp(record);
     return Write(key, ToJson(record), flush);
   }
+
+  // Removes the record from the file at once. Where that fails, as a save can, it is gone from memory, and the next
+  // save that succeeds removes it from the file. False when it failed.
+  bool Remove(const std::string& key);
 
   // Nothing when there is no such record. One that cannot be read throws; a name in it that no field reads is noted.
   template <class T>
@@ -72,6 +78,8 @@ class SaveService final : public AbstractService {
   bool IsOpen() const { return isGameLaunched_ && !isDeleted_; }
   void Stamp(GameSaveData& record) const;
   bool Write(const std::string& key, const Json& record, bool flush);
+  // Makes a change in the store, which may write: one that fails is logged, and the game goes on.
+  bool Change(const std::function<void()>& change, bool writes);
 
   void PeriodicSave();
   void OnFocus(bool focused);

@@ -3,7 +3,6 @@
 #include "engine/object/time.h"
 #include "frame/config/config_manager.h"
 #include "frame/constants.h"
-#include "frame/save/persistence.h"
 #include "frame/save/save_service.h"
 #include "frame/services/app_services.h"
 #include "frame/services/engine_host_service.h"
@@ -46,8 +45,8 @@ FunctionData PayOut(const MetaEntity& event) {
 }
 
 void ForgetWorld(const std::string& worldId) {
-  AppServices::Persistence().Remove(SaveService::BoardKey(worldId));
-  AppServices::Persistence().Remove(SaveService::WorldKey(worldId));
+  GameServices::Save().Remove(SaveService::BoardKey(worldId));
+  GameServices::Save().Remove(SaveService::WorldKey(worldId));
 }
 
 void ClearWorld(const std::string& worldId) {
