@@ -242,8 +242,7 @@ class SaveStoreTest : public testing::Test {
     std::string bytes;
     {
       SqliteDatabase database(stranger);
-      if (side == "-wal") database.Execute("pragma journal_mode = wal");
-      database.Execute("pragma wal_autocheckpoint = 0");
+      if (side == "-wal") database.Execute("pragma journal_mode = wal");  // which the game never writes
       database.Execute(kTable);
       database.Execute(R"(insert into "DatabaseItem" values ('stranger', '{"a":1}', null))");
       bytes = side == "-wal" ? ReadFile(stranger.string() + "-wal").value()
@@ -458,16 +457,21 @@ TEST_F(SaveStoreTest, AnEmptyFileIsToldOfAndANewFarmBegins) {
   }
 }
 
-// A save cut short once it has written the file leaves its journal, which the next start plays back.
+// A save cut short once it has written the file, or while it wrote the first page, leaves its journal, which the next
+// start plays back, whatever the file then seems to hold.
 TEST_F(SaveStoreTest, AJournalBesideItsFarmUndoesTheSaveThatItCutShort) {
-  WriteSave(kTable);
-  const char* save = R"(update "DatabaseItem" set "Data" = '2')";
-  const std::string journal = JournalOfSave(File(), save);
-  SqliteDatabase(File()).Execute(save);
-  WriteFile(File().string() + "-journal", journal);
-  EXPECT_EQ(Open().Get<Json>("meta_data"), Json::Parse(R"({"a":1})"));
-  EXPECT_THAT(Tellings(), testing::IsEmpty());
-  EXPECT_THAT(Others(), testing::IsEmpty());
+  for (const bool torn : {false, true}) {
+    SCOPED_TRACE(torn ? "its first page written in part, where it names no table" : "its pages written whole");
+    WriteSave(kTable);
+    const char* save = R"(update "DatabaseItem" set "Data" = '2')";
+    const std::string journal = JournalOfSave(File(), save);
+    SqliteDatabase(File()).Execute(save);
+    if (torn) Damage([](std::string& bytes) { bytes[103] = bytes[104] = 0; });  // the schema's count of cells
+    WriteFile(File().string() + "-journal", journal);
+    EXPECT_EQ(Open().Get<Json>("meta_data"), Json::Parse(R"({"a":1})"));
+    EXPECT_THAT(Tellings(), testing::IsEmpty());
+    EXPECT_THAT(Others(), testing::IsEmpty());
+  }
 }
 
 // A data folder that is another program's.
@@ -603,8 +607,8 @@ TEST_F(SaveStoreTest, AWholeDraftBesideNoFarmIsTheFarm) {
            Case{"a repair's draft beside no file and a journal", "gameDB.repaired", Left::kNothing, Held::kFarm, true},
            Case{"a repair's draft beside an empty file and a journal", "gameDB.repaired", Left::kEmptyFile, Held::kFarm,
                 true},
-           Case{"a repair's draft beside a file of no table and a journal", "gameDB.repaired", Left::kNoTable,
-                Held::kFarm, true},
+           Case{"a repair's draft beside an SQLite file without tables and a journal", "gameDB.repaired",
+                Left::kNoTable, Held::kFarm, true},
        }) {
     SCOPED_TRACE(left.name);
     WriteSave(kTable);

@@ -428,8 +428,12 @@ bool HoldsNothing(const fs::path& file) {
   if (bytes->empty()) return true;
   try {
     SqliteDatabase database = SqliteDatabase::InMemory(file, std::make_shared<std::string>(*std::move(bytes)));
+    // A file that names a table holds something, whatever state its pages are in: only one that names none is checked
+    // whole, which would cost a start after a save cut short on a large farm a second check.
+    if (!database.Execute("select 1 from sqlite_master limit 1").empty()) return false;
     Found found;
-    return FindDamage(database, file, found).empty() && found.empty;
+    FindDamage(database, file, found);  // empty only where SQLite finds it whole
+    return found.empty;
   } catch (const std::exception&) {
     return false;  // damaged, or not the game's: what lies beside it may well be its own
   }
