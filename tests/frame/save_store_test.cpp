@@ -213,6 +213,58 @@ class SaveStoreTest : public testing::Test {
     return body - 4;
   }
 
+  // What stands under the save file's name.
+  enum class Left { kNothing, kEmptyFile, kNoTable };
+
+  void Leave(Left left) const {
+    if (left == Left::kNothing) return;
+    WriteFile(File(), "");
+    if (left == Left::kNoTable) SqliteDatabase(File()).Execute("pragma user_version = 3");
+  }
+
+  // The journal that a save of `change` leaves when it is cut short once it has written the file: the pages that it
+  // changes as they were, the first one among them, whose counter every save moves on.
+  static std::string JournalOfSave(const fs::path& file, const char* change) {
+    SqliteDatabase database(file);
+    database.Execute("pragma synchronous = off");  // so that the journal's length alone tells its pages
+    database.Execute("begin immediate");
+    database.Execute("pragma user_version = 1");
+    database.Execute(change);
+    std::string journal = ReadFile(file.string() + "-journal").value();
+    database.Execute("rollback");
+    return journal;
+  }
+
+  // Beside the save file, under its name with `side`, the journal of another farm's save cut short, or its write-ahead
+  // log, that holds each page of that farm. Its one record is "stranger". Returns its bytes.
+  std::string LeaveStrangers(std::string_view side) const {
+    const fs::path stranger = folder_.Path() / "stranger";
+    std::string bytes;
+    {
+      SqliteDatabase database(stranger);
+      if (side == "-wal") database.Execute("pragma journal_mode = wal");  // which the game never writes
+      database.Execute(kTable);
+      database.Execute(R"(insert into "DatabaseItem" values ('stranger', '{"a":1}', null))");
+      bytes = side == "-wal" ? ReadFile(stranger.string() + "-wal").value()
+                             : JournalOfSave(stranger, R"(update "DatabaseItem" set "Key" = 'renamed')");
+    }
+    fs::remove(stranger);
+    WriteFile(File().string() + std::string(side), bytes);
+    return bytes;
+  }
+
+  // Nothing beside the save file but, where `side` is given, the stranger's file that it held, kept under a name of
+  // its own.
+  void ExpectOnlyKept(const char* side, const std::string& bytes) const {
+    const std::vector<std::string> others = Others();
+    if (!side) {
+      EXPECT_THAT(others, testing::IsEmpty());
+      return;
+    }
+    ASSERT_THAT(others, ElementsAre(MatchesRegex(fmt::format(R"(gameDB\.{}-[0-9]{{8}}T[0-9]{{6}}Z)", side + 1))));
+    EXPECT_EQ(ReadFile(folder_.Path() / others[0]), bytes);
+  }
+
   static std::vector<SaveHealth::Telling> Tellings() {
     std::vector<SaveHealth::Telling> tellings;
     for (const SaveHealth::Told& told : Singleton<SaveHealth>().TakeTellings()) tellings.push_back(told.telling);
@@ -375,17 +427,50 @@ TEST_F(SaveStoreTest, AnEmptyFileIsToldOfAndANewFarmBegins) {
   first.Set("meta_data", 1, true);
   EXPECT_THAT(Others(), testing::IsEmpty()) << "no draft is left";
 
-  for (const bool tables : {false, true}) {
-    SCOPED_TRACE(tables ? "an SQLite file without tables" : "an empty file");
+  // A journal or write-ahead log left beside no farm is another file's, and is played into nothing.
+  struct Case {
+    const char* name;
+    Left left;
+    const char* side = nullptr;  // another farm's, beside the file
+  };
+  for (const Case& found : {
+           Case{"an empty file", Left::kEmptyFile},
+           Case{"an SQLite file without tables", Left::kNoTable},
+           Case{"no file, beside another farm's journal", Left::kNothing, "-journal"},
+           Case{"an empty file, beside another farm's journal", Left::kEmptyFile, "-journal"},
+           Case{"an SQLite file without tables, beside another farm's journal", Left::kNoTable, "-journal"},
+           Case{"an SQLite file without tables, beside another farm's write-ahead log", Left::kNoTable, "-wal"},
+       }) {
+    SCOPED_TRACE(found.name);
     EmptyFolder();
-    WriteFile(File(), "");
-    if (tables) SqliteDatabase(File()).Execute("pragma user_version = 3");
+    Leave(found.left);
+    const std::string stranger = found.side ? LeaveStrangers(found.side) : "";
     DatabaseService store = Open();
-    EXPECT_THAT(Tellings(), ElementsAre(SaveHealth::Telling::kEmpty));
+    EXPECT_EQ(Tellings(), found.left == Left::kNothing ? std::vector<SaveHealth::Telling>{}
+                                                       : std::vector{SaveHealth::Telling::kEmpty});
     EXPECT_FALSE(store.Has("meta_data"));
+    EXPECT_FALSE(store.Has("stranger"));
+    ExpectOnlyKept(found.side, stranger);
     store.Set("meta_data", 2, true);
     EXPECT_EQ(Open().Get("meta_data", 0), 2);
     EXPECT_THAT(Tellings(), testing::IsEmpty()) << "the next start";
+  }
+}
+
+// A save cut short once it has written the file, or while it wrote the first page, leaves its journal, which the next
+// start plays back, whatever the file then seems to hold.
+TEST_F(SaveStoreTest, AJournalBesideItsFarmUndoesTheSaveThatItCutShort) {
+  for (const bool torn : {false, true}) {
+    SCOPED_TRACE(torn ? "its first page written in part, where it names no table" : "its pages written whole");
+    WriteSave(kTable);
+    const char* save = R"(update "DatabaseItem" set "Data" = '2')";
+    const std::string journal = JournalOfSave(File(), save);
+    SqliteDatabase(File()).Execute(save);
+    if (torn) Damage([](std::string& bytes) { bytes[103] = bytes[104] = 0; });  // the schema's count of cells
+    WriteFile(File().string() + "-journal", journal);
+    EXPECT_EQ(Open().Get<Json>("meta_data"), Json::Parse(R"({"a":1})"));
+    EXPECT_THAT(Tellings(), testing::IsEmpty());
+    EXPECT_THAT(Others(), testing::IsEmpty());
   }
 }
 
@@ -500,31 +585,50 @@ TEST_F(SaveStoreTest, EveryStartClearsALeftoverDraftOfARepair) {
 
 // A kill just before a repair's rename leaves the farm, with that session's play, whole only in the repair's draft, and
 // one in the middle of a copy, where /proc is not mounted, the file as it was in the copy's. Where the file is then
-// gone or empty, that draft is the farm, and the player is told; one cut short is not.
+// gone or holds nothing, that draft is the farm, and the player is told; one cut short, damaged, or that holds no
+// record is not. Another farm's journal beside the file is not played into it.
 TEST_F(SaveStoreTest, AWholeDraftBesideNoFarmIsTheFarm) {
+  enum class Held { kFarm, kCutShort, kDamaged, kNoByte, kNoRecord };
   struct Case {
     const char* name;
     const char* draft;
-    bool emptied;  // else removed
-    bool whole = true;
+    Left left;
+    Held held = Held::kFarm;
+    bool journal = false;  // another farm's, beside the file
   };
   for (const Case& left : {
-           Case{"a repair's draft beside no file", "gameDB.repaired", false},
-           Case{"a repair's draft beside an empty file", "gameDB.repaired", true},
-           Case{"a copy's draft beside no file", "gameDB.copy", false},
-           Case{"a copy's draft cut short", "gameDB.copy", false, false},
+           Case{"a repair's draft beside no file", "gameDB.repaired", Left::kNothing},
+           Case{"a repair's draft beside an empty file", "gameDB.repaired", Left::kEmptyFile},
+           Case{"a copy's draft beside no file", "gameDB.copy", Left::kNothing},
+           Case{"a copy's draft cut short", "gameDB.copy", Left::kNothing, Held::kCutShort},
+           Case{"a copy's draft whose index lacks a key", "gameDB.copy", Left::kNothing, Held::kDamaged},
+           Case{"a copy's draft of no byte", "gameDB.copy", Left::kNothing, Held::kNoByte},
+           Case{"a repair's draft of no record", "gameDB.repaired", Left::kNothing, Held::kNoRecord},
+           Case{"a repair's draft beside no file and a journal", "gameDB.repaired", Left::kNothing, Held::kFarm, true},
+           Case{"a repair's draft beside an empty file and a journal", "gameDB.repaired", Left::kEmptyFile, Held::kFarm,
+                true},
+           Case{"a repair's draft beside an SQLite file without tables and a journal", "gameDB.repaired",
+                Left::kNoTable, Held::kFarm, true},
        }) {
     SCOPED_TRACE(left.name);
     WriteSave(kTable);
+    if (left.held == Held::kDamaged) DropLastCellOf(kAutoIndex);
+    if (left.held == Held::kNoRecord) SqliteDatabase(File()).Execute(R"(delete from "DatabaseItem")");
     const fs::path draft = folder_.Path() / left.draft;
     fs::rename(File(), draft);
-    if (!left.whole) fs::resize_file(draft, fs::file_size(draft) / 2);
-    if (left.emptied) WriteFile(File(), "");
-    EXPECT_EQ(Open().Has("meta_data"), left.whole);
-    EXPECT_EQ(Tellings(),
-              left.whole ? std::vector{SaveHealth::Telling::kRepaired} : std::vector<SaveHealth::Telling>{});
-    EXPECT_THAT(Others(), testing::IsEmpty());
-    EXPECT_EQ(Open().Has("meta_data"), left.whole) << "the file holds it";
+    if (left.held == Held::kCutShort) fs::resize_file(draft, fs::file_size(draft) / 2);
+    if (left.held == Held::kNoByte) fs::resize_file(draft, 0);
+    Leave(left.left);
+    const std::string journal = left.journal ? LeaveStrangers("-journal") : "";
+    const bool taken = left.held == Held::kFarm;
+    {
+      const DatabaseService store = Open();
+      EXPECT_EQ(store.Has("meta_data"), taken);
+      EXPECT_FALSE(store.Has("stranger"));
+    }
+    EXPECT_EQ(Tellings(), taken ? std::vector{SaveHealth::Telling::kRepaired} : std::vector<SaveHealth::Telling>{});
+    ExpectOnlyKept(left.journal ? "-journal" : nullptr, journal);
+    EXPECT_EQ(Open().Has("meta_data"), taken) << "the file holds it";
   }
 }
 

@@ -386,20 +386,29 @@ fs::path KeepThroughDraft(const fs::path& file, std::string_view kind, int from)
   }
 }
 
-// Where the file is gone or empty, a draft that holds a farm whole is the farm: a kill just before a repair's rename
-// leaves it, with that session's play, only in the repair's draft, and one in the middle of a copy leaves the file as
-// it was in the copy's. It takes the file's name. False when no draft holds one.
+// Whether SQLite finds the draft whole, with the game's table and a record in it. One that it cannot read is none.
+bool HoldsAFarm(const fs::path& draft) {
+  std::optional<SqliteDatabase> database;
+  Found found;
+  try {
+    database.emplace(draft);
+    if (!FindDamage(*database, draft, found).empty()) return false;  // damaged
+  } catch (const std::exception&) {
+    return false;  // cut short, or never a save
+  }
+  // A repair of a farm that had no record left, or a draft of a file that held none.
+  return !found.empty && !database->Execute(R"(select 1 from "DatabaseItem" limit 1)").empty();
+}
+
+// Where the file is gone or holds nothing, a draft that holds a farm whole is the farm: a kill just before a repair's
+// rename leaves it, with that session's play, only in the repair's draft, and one in the middle of a copy leaves the
+// file as it was in the copy's. It takes the file's name. False when no draft holds one.
 bool TakeWholeDraft(const fs::path& file, bool existed) {
   for (const std::string_view kind : {kRepairedDraft, kCopyDraft}) {
     const fs::path draft = WithSuffix(file, kind);
     std::error_code failure;
-    if (!fs::is_regular_file(fs::symlink_status(draft, failure))) continue;
+    if (!fs::is_regular_file(fs::symlink_status(draft, failure)) || !HoldsAFarm(draft)) continue;
     try {
-      {
-        SqliteDatabase database(draft);
-        Found found;
-        if (!FindDamage(database, draft, found).empty() || found.empty) continue;  // cut short, or never whole
-      }
       if (existed ? std::rename(draft.c_str(), file.c_str()) != 0 : !MoveIfFree(draft, file)) continue;
     } catch (const std::exception&) {
       continue;
@@ -410,6 +419,49 @@ bool TakeWholeDraft(const fs::path& file, bool existed) {
     return true;
   }
   return false;
+}
+
+// Whether the file's own bytes, without what lies beside it, hold nothing: no byte, or no table that SQLite finds.
+bool HoldsNothing(const fs::path& file) {
+  std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) return false;
+  if (bytes->empty()) return true;
+  try {
+    SqliteDatabase database = SqliteDatabase::InMemory(file, std::make_shared<std::string>(*std::move(bytes)));
+    // A file that names a table holds something, whatever state its pages are in: only one that names none is checked
+    // whole, which would cost a start after a save cut short on a large farm a second check.
+    if (!database.Execute("select 1 from sqlite_master limit 1").empty()) return false;
+    Found found;
+    FindDamage(database, file, found);  // empty only where SQLite finds it whole
+    return found.empty;
+  } catch (const std::exception&) {
+    return false;  // damaged, or not the game's: what lies beside it may well be its own
+  }
+}
+
+// A journal or write-ahead log beside a file that is gone or holds nothing is another file's, or this one's before it
+// was lost: SQLite would play it into the file that takes the name, new or a draft, and make that another farm. So
+// each is kept aside, under a name of its own, before SQLite sees it. The only one that the game leaves beside such a
+// file is that of a start cut short while it made the table, which held nothing either. Beside a file that holds
+// anything, a journal is that of a save cut short, which SQLite plays back.
+void KeepStraySideFilesAside(const fs::path& file, bool existed) {
+  std::vector<std::string_view> strays;
+  for (const std::string_view side : {"-journal", "-wal"}) {
+    const fs::path stray = WithSuffix(file, side);
+    std::error_code failure;
+    if (fs::is_regular_file(fs::symlink_status(stray, failure)) && fs::file_size(stray, failure) > 0) {
+      strays.push_back(side);
+    }
+  }
+  if (strays.empty() || (existed && !HoldsNothing(file))) return;
+  for (const std::string_view side : strays) {
+    const fs::path stray = WithSuffix(file, side);
+    const fs::path kept =
+        TakeFreeName(file, side.substr(1), [&](const fs::path& name) { return MoveIfFree(stray, name); });
+    SyncFolder(file);
+    Log::Warning("The save file {} {}, so {} beside it is another file's: it was kept as {}, not played into the farm",
+                 file.string(), existed ? "holds nothing" : "is missing", stray.string(), kept.string());
+  }
 }
 
 Opened OpenTakenDraft(const fs::path& file) {
@@ -487,6 +539,7 @@ fs::path Replace(const fs::path& file, std::string_view damage, const std::vecto
 Opened Open(const fs::path& file) {
   std::error_code failure;
   const bool existed = fs::exists(fs::symlink_status(file, failure));
+  KeepStraySideFilesAside(file, existed);
   if (!existed && TakeWholeDraft(file, false)) return OpenTakenDraft(file);
   if (!existed) CreateNew(file);
   SqliteDatabase database(file);

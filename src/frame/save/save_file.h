@@ -12,7 +12,8 @@
 //
 // A missing file is made whole, with its table, under another name that it then takes: a start that is cut short
 // never leaves an empty file, and an empty one that is found is told of as a farm that was lost. Where a draft left
-// beside a missing or empty file holds a farm whole, that draft takes its name instead.
+// beside a missing or empty file holds a farm whole, a record at least, that draft takes its name instead. A journal
+// or write-ahead log left beside such a file is kept aside under a name of its own, never played into it.
 #pragma once
 
 #include <filesystem>
