@@ -14,6 +14,9 @@ import sys
 import tempfile
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
+from own_environment import own_environment  # noqa: E402
+
 PLAY = "start\nplay 20\n"
 SECONDS_BEFORE_HANG = 300
 
@@ -99,8 +102,7 @@ def check_folder(farm, source, folder_of, reason):
         scratch = Path(name)
         (scratch / "empty").mkdir()
         folder, working = folder_of(scratch, source)
-        environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        environment.update(SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", HOME=str(scratch))
+        environment = own_environment(scratch, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
         result = subprocess.run([farm, "--data-dir", scratch / "data", "--assets", folder], cwd=working,
                                 env=environment, capture_output=True, text=True, timeout=SECONDS_BEFORE_HANG)
         expected = NO_DATA.format(os.path.normpath(working / folder), reason)

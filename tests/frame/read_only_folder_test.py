@@ -15,6 +15,9 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
+from own_environment import own_environment  # noqa: E402
+
 PATIENCE_SECONDS = 60  # a refusal before the window takes far less
 STARTED = "Initializing =>"  # the game got past its window and is building its services
 SKIPPED = 77  # as ctest is told
@@ -57,8 +60,7 @@ def contents(folder):
 def refusal(binary, folder, log):
     """How the game ended and what it wrote; or, once it has got as far as its services or waited too long, what it
     wrote until it was stopped."""
-    environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    environment.update(SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", HOME=str(log.parent))
+    environment = own_environment(log.parent, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     command = [*as_player(), binary, "--data-dir", folder]
     with log.open("w") as output, subprocess.Popen(command, env=environment, stdout=output, stderr=output) as game:
         try:

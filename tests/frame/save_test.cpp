@@ -276,12 +276,12 @@ TEST_F(SaveTest, ARecordEightTimesAsLargeTakesAboutEightTimesAsLongToSaveAndLoad
 }
 
 // An entity of the player's, as the save holds it once a new version has taken its entry out: what it holds by then,
-// and whether losing it with the entry is told.
+// and how many notes tell of losing it with the entry: none where the player loses nothing.
 struct RetiredEntry {
   const char* id;
   const char* holds;
   void (*play)(MetaEntity&);
-  bool told;
+  int notes;
   const char* savedAs = "retired";
 };
 
@@ -305,6 +305,7 @@ void SowOthers(MetaEntity& /*plant*/) {
                 "activeOrders": [{"Order": {"requirements": {"wheat": 2}, "goldReward": 5, "xpReward": 1}}]})");
 }
 void Sow(MetaEntity& /*plant*/) { SaveBoard(R"({"objects": [{"Plant": {}, "ConfigId": {"id": "retired"}}]})"); }
+void Drop(MetaEntity& /*plant*/) { SaveBoard(R"({"collectables": [{"Product": {}, "ConfigId": {"id": "retired"}}]})"); }
 void Ask(MetaEntity& /*plant*/) {
   SaveBoard(R"({"activeOrders": [{"Order": {"requirements": {"wheat": 1, "retired": 2}, "goldReward": 5,
                                            "xpReward": 1}}]})");
@@ -320,7 +321,7 @@ void Play(MetaEntity& fair) {
 class RetiredEntryTest : public SaveTest, public testing::WithParamInterface<RetiredEntry> {};
 
 TEST_P(RetiredEntryTest, IsDroppedAndToldOnlyWhenThePlayerHeldSomethingOfIt) {
-  const auto& [id, holds, play, told, savedAs] = GetParam();
+  const auto& [id, holds, play, notes, savedAs] = GetParam();
   wheat->Destroy();
   WorldHelper::LoadWorld("default_world");
   MetaEntity& entity = *GetMetaEntity(id);
@@ -329,38 +330,44 @@ TEST_P(RetiredEntryTest, IsDroppedAndToldOnlyWhenThePlayerHeldSomethingOfIt) {
   const MetaSaveData record = MetaSaveData::Create();
   save.Save(SaveService::WorldKey("default_world"), WorldSaveData::Create(), false);
 
+  int noted = 0;
+  const Connection counting = Singleton<SaveHealth>().AlteredNoted.Connect([&] { ++noted; });
   Reload(record);
   WorldHelper::LoadWorld("default_world");
-  EXPECT_EQ(Singleton<SaveHealth>().Altered(), told);
+  EXPECT_EQ(noted, notes);
+  EXPECT_EQ(Singleton<SaveHealth>().Altered(), notes > 0);
   EXPECT_FALSE(HasMetaEntity(savedAs));
   EXPECT_TRUE(HasMetaEntity(id));
 }
 
 const RetiredEntry kRetired[] = {
-    {"normal_key", "none", Leave, false},
-    {"normal_key", "two chests", HoldTwo, true},
-    {"robin", "nothing, locked", Leave, false},
-    {"robin", "the bird", Unlock, true},
-    {"robin", "pieces of it", Gather, true},
-    {"well", "its first level", Leave, false},
-    {"well", "a level raised", Raise, true},
-    {"bakery", "nothing, not built", Leave, false},
-    {"bakery", "the workshop", Establish, true},
-    {"bakery", "a craft", Craft, true},
-    {"fair", "nothing, not started", Leave, false},
-    {"fair", "gifts collected", Play<InGameEventStatus::Disabled, 6>, false},
-    {"fair", "no level finished", Play<InGameEventStatus::Ended, 1>, false},
-    {"fair", "gifts to open", Play<InGameEventStatus::Ended, 6>, true},
-    {"fair", "gifts still growing", Play<InGameEventStatus::Started, 2>, true},
-    {"corn", "nothing, locked", Leave, false},
-    {"corn", "nothing, beside a board of other plants", SowOthers, false},
-    {"corn", "the plant", Unlock, true},
-    {"corn", "a level raised", Raise, true},
-    {"corn", "a stock in the barn", Stock, true},
-    {"corn", "a plant on the board", Sow, true},
-    {"corn", "an order for it", Ask, true},
+    {"normal_key", "none", Leave, 0},
+    {"normal_key", "two chests", HoldTwo, 1},
+    {"robin", "nothing, locked", Leave, 0},
+    {"robin", "the bird", Unlock, 1},
+    {"robin", "pieces of it", Gather, 1},
+    {"well", "its first level", Leave, 0},
+    {"well", "a level raised", Raise, 1},
+    {"bakery", "nothing, not built", Leave, 0},
+    {"bakery", "the workshop", Establish, 1},
+    {"bakery", "a craft", Craft, 1},
+    {"fair", "nothing, not started", Leave, 0},
+    {"fair", "gifts collected", Play<InGameEventStatus::Disabled, 6>, 0},
+    {"fair", "no level finished", Play<InGameEventStatus::Ended, 1>, 0},
+    {"fair", "gifts to open", Play<InGameEventStatus::Ended, 6>, 1},
+    {"fair", "gifts still growing", Play<InGameEventStatus::Started, 2>, 1},
+    {"corn", "nothing, locked", Leave, 0},
+    {"corn", "nothing, beside a board of other plants", SowOthers, 0},
+    {"corn", "the plant", Unlock, 1},
+    {"corn", "a level raised", Raise, 1},
+    // The stock that the barn leaves out is told of too.
+    {"corn", "a stock in the barn", Stock, 2},
+    {"corn", "a plant on the board", Sow, 1},
+    {"corn", "a pick-up on the board", Drop, 1},
+    {"corn", "an order for it", Ask, 1},
     // An id that names an entry of another kind is damage, not a new version.
-    {"robin", "nothing, but saved under another kind's id", Leave, true, "bread"},
+    {"robin", "nothing, but saved under another kind's id", Leave, 1, "bread"},
+    {"corn", "nothing, but saved under another kind's id", Leave, 1, "bread"},
 };
 
 INSTANTIATE_TEST_SUITE_P(NewVersions, RetiredEntryTest, testing::ValuesIn(kRetired));

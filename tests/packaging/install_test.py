@@ -24,7 +24,9 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True  # nothing of the test is left in the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "window"))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
 import window_test  # noqa: E402
+from own_environment import own_environment  # noqa: E402
 
 README = Path(__file__).resolve().parent.parent.parent / "README.md"
 PATIENCE_SECONDS = 240
@@ -37,7 +39,7 @@ def run_readme(start, home, build):
     commands = [line.strip() for line in README.read_text().splitlines() if line.startswith(f"    {start}")]
     assert len(commands) == 1, f"The README shows {len(commands)} commands that begin with {start}"
     command = commands[0].replace("build/release", shlex.quote(str(build)))
-    subprocess.run(["bash", "-c", command], cwd=README.parent, env=dict(os.environ, HOME=str(home)), check=True,
+    subprocess.run(["bash", "-c", command], cwd=README.parent, env=own_environment(home), check=True,
                    stdout=subprocess.DEVNULL)
 
 
@@ -125,9 +127,7 @@ def assert_any_prefix(build, folder):
 
 
 def without_display(home):
-    hidden = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME")
-    environment = {key: value for key, value in os.environ.items() if key not in hidden}
-    return dict(environment, HOME=str(home), SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    return own_environment(home, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
 
 
 def start(binary, home, environment=None, started=STARTED):
@@ -171,13 +171,20 @@ def folder_in_use(home):
         yield
 
 
+def shown_windows(display, *search):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--maxdepth", "1", *search],
+                           env=display.environment, capture_output=True, text=True)
+    return found.stdout.split()
+
+
 def shown_box(display):
     """The id of the box that the game's failure opened, if one is shown. Its title is in UTF-8, which xdotool's search
-    by name passes over."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--class", ".*"],
-                           env=display.environment, capture_output=True, text=True)
-    return next((window for window in found.stdout.split() if display.xdotool("getwindowname", window) == "Kivo Farm"),
-                None)
+    by name passes over. The game's own window has the same title and the game's class, which the box lacks: a game
+    that opens it has started where it should have failed."""
+    opened = shown_windows(display, "--classname", "^kivo-farm$")
+    assert not opened, f"The game opened its window {opened}, not a message box"
+    return next((window for window in shown_windows(display, "--class", ".*")
+                 if display.xdotool("getwindowname", window) == "Kivo Farm"), None)
 
 
 def assert_box_shows(binary, home, display, environment, message):
@@ -248,7 +255,7 @@ def main(build):
         game = prefix / "share/games/kivo-farm"
         shutil.copytree(game, saves, dirs_exist_ok=True)
         subprocess.run([build / "bin/kivo-drive", "--data-dir", saves, "-"], input="start\nconsole player_level 6\n",
-                       text=True, check=True, stdout=subprocess.DEVNULL)
+                       env=own_environment(home), text=True, check=True, stdout=subprocess.DEVNULL)
         farm = saved_keys(saves)
         assert_starts(binary, home, CONSENTED)
         assert saved_keys(saves) >= farm, "The farm beside an earlier install's files was not kept"

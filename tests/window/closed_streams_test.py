@@ -65,9 +65,8 @@ def drive(binary, folder, streams):
 def play(binary, display, folder, streams):
     data = folder / "played"
     command = [binary, "--data-dir", data, "--size", f"{window_test.WIDTH}x{window_test.HEIGHT}"]
-    environment = dict(display.environment, HOME=str(folder))
-    environment.pop("XDG_DATA_HOME", None)
-    with window_test.running(command, env=environment, preexec_fn=closing(streams)) as game:
+    with window_test.running(command, env=dict(display.environment, HOME=str(folder)),
+                             preexec_fn=closing(streams)) as game:
         window_test.wait_until(game, f"the first screen without {streams}", display.shows_consent)
         assert_on_null(game, streams)
         game.terminate()

@@ -18,7 +18,9 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
 import tiny_manager  # noqa: E402
+from own_environment import own_environment  # noqa: E402
 
 PATIENCE_SECONDS = 120
 SKIPPED = 77
@@ -43,8 +45,8 @@ def x_server(folder, size):
 @contextlib.contextmanager
 def game_on(binary, display, data, options=()):
     """The game's process and the environment that it runs in. Where the block fails, it prints what the game wrote."""
-    environment = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
-                       ASAN_OPTIONS="detect_leaks=0")
+    environment = own_environment(data.parent, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
+                                  ASAN_OPTIONS="detect_leaks=0")
     command = [binary, "--data-dir", data, *options]
     log = data.with_name("game.log")
     with log.open("w") as output, subprocess.Popen(command, env=environment, stdout=output, stderr=output) as game:

@@ -15,15 +15,16 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
+from own_environment import own_environment  # noqa: E402
+
 PATIENCE_SECONDS = 240
 STARTED = "Initializing => [GdprService]"
 LOOKS_FOR_HANG_UPS_SECONDS = 1  # also while the game is paused
 
 
 def environment(home):
-    hidden = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME")
-    kept = {key: value for key, value in os.environ.items() if key not in hidden}
-    return dict(kept, HOME=str(home), SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    return own_environment(home, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
 
 
 @contextlib.contextmanager

@@ -7,7 +7,6 @@ client destroying the window, and the X server going away.
 """
 import contextlib
 import json
-import os
 import shutil
 import signal
 import sqlite3
@@ -19,7 +18,9 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
 import tiny_manager  # noqa: E402
+from own_environment import own_environment  # noqa: E402
 
 WIDTH, HEIGHT = 360, 640
 PATIENCE_SECONDS = 240
@@ -39,15 +40,16 @@ def running(command, **options):
 
 
 class Display:
-    """The X server's mouse and screen. The game's window covers the whole of it."""
+    """The X server's mouse and screen. The game's window covers the whole of it. What runs there has `folder` for its
+    home."""
 
     def __init__(self, server, folder):
         self.server = server
         number = int(server.stdout.readline())  # written once it takes connections
         self.frame_buffer = folder / "Xvfb_screen0"
         # The graphics driver and Xlib keep memory until the end; the tests without a window look for leaks.
-        self.environment = dict(os.environ, DISPLAY=f":{number}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
-                                ASAN_OPTIONS="detect_leaks=0")
+        self.environment = own_environment(folder, DISPLAY=f":{number}", SDL_VIDEODRIVER="x11",
+                                           SDL_AUDIODRIVER="dummy", ASAN_OPTIONS="detect_leaks=0")
 
     def xdotool(self, *words):
         return subprocess.check_output(["xdotool", *map(str, words)], env=self.environment, text=True).strip()
