@@ -194,7 +194,7 @@ def minimise_and_destroy(display, game, data):
     window, harvest = display.game_window(), saved_harvest(data)
     display.xdotool("windowminimize", "--sync", window)
     wait_until(game, "the save of a minimised game", lambda: saved_harvest(data) > harvest)
-    time.sleep(1)  # for the manager's word that the window is hidden, after which SDL takes it for shown again
+    time.sleep(1)  # a while asleep, as a player's game is: an end straight after the minimising seldom waited
     display.destroy_window(window)
 
 
