@@ -68,11 +68,14 @@ class Display:
             self.move(step / 20, y)
         self.xdotool("mouseup", 1)
 
-    def destroy_window(self):
+    def game_window(self):
+        return int(self.xdotool("search", "--onlyvisible", "--name", "Kivo Farm"))
+
+    def destroy_window(self, window=None):
         """As another client may, in its own connection."""
         xlib = tiny_manager.load_xlib()
         assert xlib, "Xlib cannot be loaded to destroy the window"
-        window = int(self.xdotool("search", "--onlyvisible", "--name", "Kivo Farm"))
+        window = window or self.game_window()
         connection = xlib.XOpenDisplay(self.environment["DISPLAY"].encode())
         assert connection, "No connection to the X server"
         xlib.XDestroyWindow(connection, window)
@@ -188,6 +191,40 @@ def harvest_unsaved(binary, display, data, end):
     return code
 
 
+def minimise_and_destroy(display, game, data):
+    """Once the game has saved as it lost the focus, and so sleeps."""
+    window, harvest = display.game_window(), saved_harvest(data)
+    display.xdotool("windowminimize", "--sync", window)
+    wait_until(game, "the save of a minimised game", lambda: saved_harvest(data) > harvest)
+    time.sleep(1)  # a while asleep, as a player's game is: an end straight after the minimising seldom waited
+    display.destroy_window(window)
+
+
+def stop(process):
+    process.kill()
+    process.wait()
+
+
+@contextlib.contextmanager
+def window_manager(display, folder):
+    """A reparenting manager, with a home of its own for whatever it keeps."""
+    home = folder / "manager"
+    home.mkdir(exist_ok=True)
+    environment = dict(display.environment, HOME=str(home), XDG_CONFIG_HOME=str(home), XDG_CACHE_HOME=str(home),
+                       XDG_DATA_HOME=str(home))
+    with running(["openbox", "--sm-disable"], env=environment, stdout=subprocess.DEVNULL,
+                 stderr=subprocess.DEVNULL) as manager:
+        wait_until(manager, "the window manager", lambda: manages(display))
+        yield manager
+
+
+def manages(display):
+    """Whether a manager has said on the root window that it runs."""
+    said = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=display.environment, text=True,
+                          capture_output=True)
+    return "window id" in said.stdout
+
+
 @contextlib.contextmanager
 def x_server(folder, size=(WIDTH, HEIGHT)):
     # Without -noreset the server resets whenever its last client leaves, as each look with xdotool may, and drops a
@@ -216,6 +253,14 @@ def main(binary):
             # Another client that destroys the window ends the game as closing it does.
             code = harvest_unsaved(binary, display, data, lambda game: display.destroy_window())
             assert code == 0, f"Another client destroying the window ended the game with {code}"
+            with window_manager(display, folder) as manager:
+                # A minimised game asks nothing of its window, and SDL takes it for shown: only the destruction's event
+                # tells, and the window's end must not wait for its unmapping.
+                code = harvest_unsaved(binary, display, data, lambda game: minimise_and_destroy(display, game, data))
+                assert code == 0, f"Another client destroying the minimised window ended the game with {code}"
+                # Where the manager has gone, the window is back among the root's, as it was.
+                code = harvest_unsaved(binary, display, data, lambda game: (stop(manager), display.destroy_window()))
+                assert code == 0, f"Another client destroying the window without a manager ended the game with {code}"
             # A logout ends the X server under the game.
             harvest_unsaved(binary, display, data, lambda game: display.server.terminate())
         harvest = saved_harvest(data)

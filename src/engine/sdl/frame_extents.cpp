@@ -1,32 +1,20 @@
 // Xlib's names are macros and global types that clash with the engine's, so it is included here alone.
 #include "engine/sdl/frame_extents.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
 #include <thread>
 
+#include "engine/sdl/outside_endings.h"
+#include "engine/sdl/x11_window.h"
+
 namespace kivo {
 namespace {
 
 constexpr auto kAskAgainAfter = std::chrono::milliseconds(2);
-
-struct X11Window {
-  Display* display;
-  ::Window window;
-};
-
-std::optional<X11Window> X11WindowOf(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
-  return X11Window{info.info.x11.display, info.info.x11.window};
-}
 
 Atom Named(Display* display, const char* name) { return XInternAtom(display, name, False); }
 
@@ -73,10 +61,6 @@ class ErrorsOfTheWait {
 
   ~ErrorsOfTheWait() {
     XSync(x11_.display, False);  // so that the errors of the wait come here
-    if (gone && previous_ != IgnoreTheGone) {
-      beforeGone = previous_;
-      previous_ = IgnoreTheGone;
-    }
     XSetErrorHandler(previous_);
   }
 
@@ -90,13 +74,8 @@ class ErrorsOfTheWait {
     return 0;
   }
 
-  static int IgnoreTheGone(Display* display, XErrorEvent* error) {
-    return error->resourceid == watched ? 0 : beforeGone(display, error);
-  }
-
   static inline ::Window watched = None;
   static inline bool failed = false, gone = false;
-  static inline XErrorHandler beforeGone = nullptr;
 
   X11Window x11_;
   XErrorHandler previous_ = nullptr;
@@ -120,6 +99,13 @@ std::optional<Decorations> Answer(const X11Window& x11, std::chrono::steady_cloc
 
 void DestroyWindow(SDL_Window* window) {
   const std::optional<X11Window> x11 = X11WindowOf(window);
+  // SDL hides a window that it takes for shown, and waits for it to be unmapped: one that is gone, as when it was
+  // minimised, is never unmapped again, and the wait would never end. The unmapping is put before the events unread.
+  if (x11 && OutsideEndings::Destroyed(window)) {
+    XEvent unmapped{};
+    unmapped.xunmap = {.type = UnmapNotify, .display = x11->display, .event = x11->window, .window = x11->window};
+    XPutBackEvent(x11->display, &unmapped);
+  }
   SDL_DestroyWindow(window);
   if (x11) XSync(x11->display, False);
 }
@@ -148,6 +134,7 @@ FrameAnswer AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patien
     XFlush(x11->display);
     frame = Answer(*x11, deadline, size);
   }
+  if (ErrorsOfTheWait::WindowGone()) OutsideEndings::NoteDestroyed(window);
   if (ErrorsOfTheWait::Failed()) return {.windowGone = ErrorsOfTheWait::WindowGone()};
   return {.frame = frame};
 }

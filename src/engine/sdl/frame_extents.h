@@ -17,16 +17,16 @@ struct FrameAnswer {
   // Nothing without an X11 display, a manager that says it can answer, or an answer within `patience`, and nothing
   // where an error came of the question.
   std::optional<Decorations> frame;
-  // Another client destroyed the window meanwhile. From then on the errors that name it are ignored, since the game's
-  // own ending names it too.
+  // Another client destroyed the window meanwhile, which is noted as OutsideEndings::NoteDestroyed does.
   bool windowGone = false;
 };
 
 // Each side held to the screen of `size`.
 FrameAnswer AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patience, Vec2i size);
 
-// SDL_DestroyWindow. Where another client destroyed the window first, while it waited or later, the error that comes
-// of it is taken here, before SDL closes the display with Xlib's own handler back, which would end the process.
+// SDL_DestroyWindow. Where another client destroyed the window first, as noted, SDL waits for nothing that the display
+// cannot send, and the error that comes of it is taken here, before SDL closes the display with Xlib's own handler
+// back, which would end the process.
 void DestroyWindow(SDL_Window* window);
 
 // The frame as the manager's left, right, top and bottom: 32-bit counts, which Xlib hands out as longs, widened with

@@ -1,9 +1,6 @@
 // Xlib's names are macros and global types that clash with the engine's, so it is included here alone.
 #include "engine/sdl/outside_endings.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -11,12 +8,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "core/error.h"
 #include "core/log.h"
 #include "engine/object/engine.h"
+#include "engine/sdl/x11_window.h"
 
 namespace kivo::OutsideEndings {
 namespace {
@@ -62,27 +61,49 @@ int OnDisplayLost(Display* display) {
   std::exit(EXIT_FAILURE);
 }
 
+Display* ownDisplay = nullptr;
 ::Window ownWindow = None;
 bool ownWindowGone = false;
 XErrorHandler libraryOnError = nullptr;
+
+// The window that is watched, and whether the display told that it is gone.
+void Watch(SDL_Window* window, bool gone) {
+  const std::optional<X11Window> x11 = X11WindowOf(window);
+  ownDisplay = x11 ? x11->display : nullptr;
+  ownWindow = x11 ? x11->window : None;
+  ownWindowGone = gone && ownWindow != None;
+}
+
+void TellGone(std::string_view how) {
+  ownWindowGone = true;
+  Log::Warning("Another program destroyed the window{}: the game saves and ends", how);
+  engineToShutDown->RequestQuit();
+}
 
 // Xlib's own handler would end the process unsaved. Once the window is gone, what the game still asks of it until it
 // has ended fails too, and says nothing new.
 int OnError(Display* display, XErrorEvent* error) {
   if (ownWindowGone && error->resourceid == ownWindow) return 0;
-  Engine* const engine = engineToShutDown;
-  if (!engine) return libraryOnError ? libraryOnError(display, error) : 0;
+  if (!engineToShutDown) return libraryOnError ? libraryOnError(display, error) : 0;
   char what[256];
   XGetErrorText(display, error->error_code, what, sizeof what);
   if (error->resourceid == ownWindow && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
-    ownWindowGone = true;
-    Log::Warning("Another program destroyed the window ({}): the game saves and ends", what);
-    engine->RequestQuit();
+    TellGone(fmt::format(" ({})", what));
   } else {
     Log::Warning("The display refused request {}.{} ({}): the game goes on", error->request_code, error->minor_code,
                  what);
   }
   return 0;
+}
+
+bool IsOwnDestruction(const XEvent& event) {
+  return event.type == DestroyNotify && event.xdestroywindow.window == ownWindow;
+}
+
+// Looks at the events that Xlib has read and SDL not yet, and takes none of them.
+Bool NoteOwnDestruction(Display* /*display*/, XEvent* event, XPointer found) {
+  if (IsOwnDestruction(*event)) *reinterpret_cast<bool*>(found) = true;
+  return False;
 }
 
 }  // namespace
@@ -92,24 +113,50 @@ void OutlastClosedOutput() {
   CatchUnlessIgnored(SIGPIPE, OnClosedOutput);
 }
 
+void CatchDisplayErrors() {
+  if (const XErrorHandler previous = XSetErrorHandler(OnError); previous != OnError) libraryOnError = previous;
+}
+
 void Catch() {
   CatchUnlessIgnored(SIGHUP, OnHangUp);
   if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
   if (const XIOErrorHandler previous = XSetIOErrorHandler(OnDisplayLost); previous != OnDisplayLost)
     libraryOnDisplayLost = previous;
-  if (const XErrorHandler previous = XSetErrorHandler(OnError); previous != OnError) libraryOnError = previous;
 }
 
 bool HungUp() { return hungUp != 0; }
 
 ShutDownOnDisplayLoss::ShutDownOnDisplayLoss(Engine& engine, SDL_Window* window) {
   engineToShutDown = &engine;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  ownWindow = SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 ? info.info.x11.window : None;
-  ownWindowGone = false;
+  Watch(window, Destroyed(window));
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-ShutDownOnDisplayLoss::~ShutDownOnDisplayLoss() { engineToShutDown = nullptr; }
+ShutDownOnDisplayLoss::~ShutDownOnDisplayLoss() {
+  SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+  engineToShutDown = nullptr;
+}
+
+bool ShutDownOnDisplayLoss::WindowGone() const {
+  if (ownWindowGone || ownWindow == None) return ownWindowGone;
+  XSync(ownDisplay, False);  // the errors come to the handler, the events into Xlib's queue
+  bool destroyed = false;
+  XEvent event;
+  XCheckIfEvent(ownDisplay, &event, NoteOwnDestruction, reinterpret_cast<XPointer>(&destroyed));
+  if (destroyed && !ownWindowGone) TellGone("");
+  return ownWindowGone;
+}
+
+void ShutDownOnDisplayLoss::Notice(const SDL_Event& event) const {
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11 || ownWindowGone) return;
+  if (IsOwnDestruction(event.syswm.msg->msg.x11.event)) TellGone("");
+}
+
+bool Destroyed(SDL_Window* window) {
+  const std::optional<X11Window> x11 = X11WindowOf(window);
+  return ownWindowGone && x11 && x11->window == ownWindow;
+}
+
+void NoteDestroyed(SDL_Window* window) { Watch(window, true); }
 
 }  // namespace kivo::OutsideEndings

@@ -3,6 +3,7 @@
 #pragma once
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace kivo {
 
@@ -17,7 +18,12 @@ namespace OutsideEndings {
 // stays ignored.
 void OutlastClosedOutput();
 
-// Once the video has started: installs the handlers. A hang-up that the parent set to be ignored, as nohup does,
+// Before the video starts: takes the display's errors from Xlib's own handler, which would end the process. SDL keeps
+// the handler that it found, to pass its errors on to and to put back when its video ends, and reads its connections
+// a last time after that.
+void CatchDisplayErrors();
+
+// Once the video has started: installs the other handlers. A hang-up that the parent set to be ignored, as nohup does,
 // stays ignored, as SDL leaves its own.
 void Catch();
 
@@ -27,16 +33,28 @@ bool HungUp();
 // While one lives, a lost display shuts the engine down, which saves, before the display library ends the process.
 // Only for the thread that owns the engine, and only where a frame is not half done: the display library finds its
 // loss in the window's calls between frames and in drawing, which changes nothing. A request that the display refuses
-// is logged and the game goes on, but where it finds `window` destroyed by another client, the engine is asked to
-// quit, as when the window is closed; from then on the errors that name the window are ignored, its destruction's
-// included, which must be waited for before the video ends.
+// is logged and the game goes on, but where it finds `window` destroyed by another client, or the display tells of
+// the destruction by its event, the engine is asked to quit, as when the window is closed.
 class ShutDownOnDisplayLoss {
  public:
   ShutDownOnDisplayLoss(Engine& engine, SDL_Window* window);
   ShutDownOnDisplayLoss(const ShutDownOnDisplayLoss&) = delete;
   ShutDownOnDisplayLoss& operator=(const ShutDownOnDisplayLoss&) = delete;
   ~ShutDownOnDisplayLoss();
+
+  // Before each frame is drawn: the graphics driver reads the size of a window that is gone in vain, and draws past
+  // its memory. The display is asked first, since the error of what was drawn last comes only after later requests,
+  // and the destruction's event may wait unread.
+  bool WindowGone() const;
+  // Each of SDL's events, among which are the display's own while one lives: a minimised game asks nothing of its
+  // window, so only the destruction's event tells it that the window is gone.
+  void Notice(const SDL_Event& event) const;
 };
+
+// Where another client destroyed `window`, as the display told while a ShutDownOnDisplayLoss watched it or as noted.
+// From then on the errors that name it are ignored, since what the game still asks of it until it has ended fails too.
+bool Destroyed(SDL_Window* window);
+void NoteDestroyed(SDL_Window* window);
 
 }  // namespace OutsideEndings
 }  // namespace kivo

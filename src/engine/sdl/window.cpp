@@ -66,6 +66,7 @@ void StartVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  OutsideEndings::CatchDisplayErrors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw Error("There is no display to open a window on ({})", SDL_GetError());
   // Without a display SDL may settle for a driver that shows nothing.
@@ -173,6 +174,8 @@ void Window::ShowError(const std::string& message) const {
 }
 
 void Window::Run(Engine& engine) {
+  // A window that another client destroyed is never shown again: the game ends as it did.
+  if (OutsideEndings::Destroyed(window_)) return engine.RequestQuit();
   RealTimeHost host(engine);
   FramePacer pacer;
   Renderer renderer(OpenDevice(window_, engine, host, pacer));
@@ -189,20 +192,23 @@ void Window::Run(Engine& engine) {
     if (engine.IsPaused()) SDL_WaitEventTimeout(nullptr, kSignalCheckMilliseconds);
     const float seconds = pacer.WaitForFrame();
     host.NoticeSleep();
-    HandleEvents(engine, host);
+    HandleEvents(engine, host, saveOnDisplayLoss);
     if (engine.IsPaused()) continue;
 
     const Letterbox box = Layout();
     Guarded("resizing", [&] { Singleton<Screen>().Resize(box.screenSize); });
     host.Step(seconds);
+    if (saveOnDisplayLoss.WindowGone()) continue;  // and the loop ends, as the engine was asked to quit
     Guarded("drawing", [&] { renderer.DrawFrame({box.left, 0, box.screenSize.x, box.screenSize.y}); });
   }
   host.PrepareToQuit();
 }
 
-void Window::HandleEvents(Engine& engine, RealTimeHost& host) {
+void Window::HandleEvents(Engine& engine, RealTimeHost& host,
+                          const OutsideEndings::ShutDownOnDisplayLoss& saveOnDisplayLoss) {
   if (OutsideEndings::HungUp()) engine.RequestQuit();
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    saveOnDisplayLoss.Notice(event);
     if (event.type == SDL_QUIT)
       engine.RequestQuit();
     else if (event.type == SDL_WINDOWEVENT)

@@ -14,6 +14,9 @@ namespace kivo {
 
 class Engine;
 class RealTimeHost;
+namespace OutsideEndings {
+class ShutDownOnDisplayLoss;
+}
 
 class Window {
  public:
@@ -32,7 +35,7 @@ class Window {
 
  private:
   bool FitToTheFrame();
-  void HandleEvents(Engine& engine, RealTimeHost& host);
+  void HandleEvents(Engine& engine, RealTimeHost& host, const OutsideEndings::ShutDownOnDisplayLoss& saveOnDisplayLoss);
   static void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine, RealTimeHost& host);
 
   SDL_Window* window_ = nullptr;
