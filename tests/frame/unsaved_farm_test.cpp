@@ -101,8 +101,9 @@ class UnsavedFarmTest : public testing::Test {
     const size_t path = cause.find('/');
     EXPECT_TRUE(game_->ShowsText(fmt::format("{}: {}", kNotice, cause.substr(0, path))))
         << Sight::DescribeTree("SaveNotice");
-    if (path != std::string_view::npos)
+    if (path != std::string_view::npos) {
       EXPECT_TRUE(game_->ShowsText(fmt::format("{}.", cause.substr(cause.rfind('/')))));
+    }
     EXPECT_FALSE(TakesTouches(*Sight::WithText(kNotice).at(0)));
     EXPECT_TRUE(ShowsWhole(*Sight::WithText(kNotice).at(0))) << "the notice runs out of its banner";
     game_->Console("open_settings");
@@ -132,7 +133,9 @@ class UnsavedFarmTest : public testing::Test {
     return locked_;
   }
   void Unlock() {
-    if (std::exchange(locked_, false)) EXPECT_EQ(system(fmt::format("chattr -i '{}'", File().string()).c_str()), 0);
+    if (std::exchange(locked_, false)) {
+      EXPECT_EQ(system(fmt::format("chattr -i '{}'", File().string()).c_str()), 0);
+    }
   }
   void TearDown() override { Unlock(); }  // even when the test stops midway, so that the folder can be removed
 
