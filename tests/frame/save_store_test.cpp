@@ -432,6 +432,7 @@ TEST_F(SaveStoreTest, AnEmptyFileIsToldOfAndANewFarmBegins) {
     const char* name;
     Left left;
     const char* side = nullptr;  // another farm's, beside the file
+    bool link = false;           // the save file is a link to the one beside which the journal lies
   };
   for (const Case& found : {
            Case{"an empty file", Left::kEmptyFile},
@@ -440,17 +441,28 @@ TEST_F(SaveStoreTest, AnEmptyFileIsToldOfAndANewFarmBegins) {
            Case{"an empty file, beside another farm's journal", Left::kEmptyFile, "-journal"},
            Case{"an SQLite file without tables, beside another farm's journal", Left::kNoTable, "-journal"},
            Case{"an SQLite file without tables, beside another farm's write-ahead log", Left::kNoTable, "-wal"},
+           Case{"a link to an SQLite file without tables, beside that file's journal", Left::kNoTable, "-journal",
+                true},
        }) {
     SCOPED_TRACE(found.name);
     EmptyFolder();
     Leave(found.left);
     const std::string stranger = found.side ? LeaveStrangers(found.side) : "";
+    const fs::path linked = folder_.Path() / "farm";
+    if (found.link) {
+      for (const std::string side : {"", found.side}) fs::rename(File().string() + side, linked.string() + side);
+      fs::create_symlink(linked.filename(), File());
+    }
     DatabaseService store = Open();
     EXPECT_EQ(Tellings(), found.left == Left::kNothing ? std::vector<SaveHealth::Telling>{}
                                                        : std::vector{SaveHealth::Telling::kEmpty});
     EXPECT_FALSE(store.Has("meta_data"));
     EXPECT_FALSE(store.Has("stranger"));
-    ExpectOnlyKept(found.side, stranger);
+    if (found.link) {
+      EXPECT_THAT(Others(), testing::UnorderedElementsAre("farm", MatchesRegex(R"(farm\.journal-[0-9]{8}T[0-9]{6}Z)")));
+    } else {
+      ExpectOnlyKept(found.side, stranger);
+    }
     store.Set("meta_data", 2, true);
     EXPECT_EQ(Open().Get("meta_data", 0), 2);
     EXPECT_THAT(Tellings(), testing::IsEmpty()) << "the next start";

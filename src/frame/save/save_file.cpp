@@ -439,26 +439,39 @@ bool HoldsNothing(const fs::path& file) {
   }
 }
 
+// The names beside which SQLite looks for the file's journal: its own, and where it is a link, that of the file that it
+// leads to, which SQLite opens by that name.
+std::vector<fs::path> SideFileOwners(const fs::path& file) {
+  std::vector<fs::path> owners{file};
+  std::error_code failure;
+  if (!fs::is_symlink(fs::symlink_status(file, failure))) return owners;
+  const fs::path target = fs::canonical(file, failure);
+  if (!failure) owners.push_back(target);
+  return owners;
+}
+
 // A journal or write-ahead log beside a file that is gone or holds nothing is another file's, or this one's before it
 // was lost: SQLite would play it into the file that takes the name, new or a draft, and make that another farm. So
 // each is kept aside, under a name of its own, before SQLite sees it. The only one that the game leaves beside such a
 // file is that of a start cut short while it made the table, which held nothing either. Beside a file that holds
 // anything, a journal is that of a save cut short, which SQLite plays back.
 void KeepStraySideFilesAside(const fs::path& file, bool existed) {
-  std::vector<std::string_view> strays;
-  for (const std::string_view side : {"-journal", "-wal"}) {
-    const fs::path stray = WithSuffix(file, side);
-    std::error_code failure;
-    if (fs::is_regular_file(fs::symlink_status(stray, failure)) && fs::file_size(stray, failure) > 0) {
-      strays.push_back(side);
+  std::vector<std::pair<fs::path, std::string_view>> strays;  // the name that it lies beside, and its kind
+  for (const fs::path& owner : SideFileOwners(file)) {
+    for (const std::string_view side : {"-journal", "-wal"}) {
+      const fs::path stray = WithSuffix(owner, side);
+      std::error_code failure;
+      if (fs::is_regular_file(fs::symlink_status(stray, failure)) && fs::file_size(stray, failure) > 0) {
+        strays.emplace_back(owner, side);
+      }
     }
   }
   if (strays.empty() || (existed && !HoldsNothing(file))) return;
-  for (const std::string_view side : strays) {
-    const fs::path stray = WithSuffix(file, side);
+  for (const auto& [owner, side] : strays) {
+    const fs::path stray = WithSuffix(owner, side);
     const fs::path kept =
-        TakeFreeName(file, side.substr(1), [&](const fs::path& name) { return MoveIfFree(stray, name); });
-    SyncFolder(file);
+        TakeFreeName(owner, side.substr(1), [&](const fs::path& name) { return MoveIfFree(stray, name); });
+    SyncFolder(owner);
     Log::Warning("The save file {} {}, so {} beside it is another file's: it was kept as {}, not played into the farm",
                  file.string(), existed ? "holds nothing" : "is missing", stray.string(), kept.string());
   }
