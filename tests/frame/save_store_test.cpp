@@ -983,6 +983,24 @@ TEST_F(SaveStoreTest, ARemovalThatFailsIsNotedAndDoneByTheNextWriteThatSucceeds)
   }
 }
 
+// The player stays told until the save's rows are written: a removal writes itself alone.
+TEST_F(SaveStoreTest, ARemovalAfterASaveThatFailedLeavesTheFailureTold) {
+  WriteSave(kTable);
+  DatabaseService store = Open();
+  {
+    WritesFail full;
+    EXPECT_ANY_THROW(store.Set("meta_data", 2, true));
+  }
+  const std::string told = Singleton<SaveHealth>().Failure();
+  EXPECT_NE(told, "");
+  store.Remove("tutorial");
+  EXPECT_FALSE(Open().Has("tutorial"));
+  EXPECT_EQ(Singleton<SaveHealth>().Failure(), told) << "the save's rows are not written yet";
+  store.Set("core_persistence", 3, true);
+  EXPECT_EQ(Singleton<SaveHealth>().Failure(), "");
+  EXPECT_EQ(Open().Get("meta_data", 0), 2);
+}
+
 // Rows that the file holds as they are need no writing, so a save of many rows costs what changed. After a failure
 // the file may be another one, such as a new file in a folder made anew, and it is written whole.
 TEST_F(SaveStoreTest, AFlushWritesWhatWasSetSinceTheLastOneThatSucceeded) {

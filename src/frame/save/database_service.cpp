@@ -171,15 +171,19 @@ void DatabaseService::RemoveAll() {
   SaveFile::ClearDrafts(file_);  // a draft cut short holds part of the farm, too
 }
 
+// A removal that succeeds after a save that failed leaves the player told: the farm is not saved until the save's rows
+// are written.
 void DatabaseService::Flush(bool rows) {
   try {
     WriteOrRepair(rows);
   } catch (const std::exception& failure) {
     reopen_ = true;
+    rowsUnsaved_ = rowsUnsaved_ || rows;
     Singleton<SaveHealth>().SetFailure(Singleton<SaveHealth>().WhyNotWritten(failure));
     throw;
   }
-  Singleton<SaveHealth>().SetFailure({});
+  rowsUnsaved_ = rowsUnsaved_ && !rows;
+  if (!rowsUnsaved_) Singleton<SaveHealth>().SetFailure({});
 }
 
 void DatabaseService::WriteOrRepair(bool rows) {

@@ -4,7 +4,8 @@
 // whole save; the others it holds already as they are, and a save with many rows costs what changed. When a flush
 // fails it throws, the file keeps the previous save, and the next flush opens the file again, in case it or its folder
 // was replaced, and writes every row. A removal is a flush of its own, of the removals alone; one that fails is made
-// by the next flush that succeeds. Each flush tells SaveHealth whether saving works.
+// by the next flush that succeeds. Each flush tells SaveHealth whether saving works, a removal's only where no
+// flush of the rows has failed since the last one that succeeded.
 //
 // A file that SQLite finds damaged, at the start or at a flush, is written anew from the records in memory before
 // anything else is written; the damaged one is kept beside it (SaveFile). A start that ends refused leaves it as it
@@ -56,6 +57,7 @@ class DatabaseService final : public AbstractService, public IPersistenceService
   std::filesystem::path file_;
   SqliteDatabase connection_;
   bool reopen_ = false;        // after a failed flush
+  bool rowsUnsaved_ = false;   // a flush of the rows failed, and none has succeeded since
   bool copyNeeded_ = false;    // loading read a record otherwise than the file holds it
   bool originalKept_ = false;  // a copy of the file as it was at the start is beside it
   bool toldOfRepair_ = false;

@@ -135,12 +135,12 @@ bool SaveService::Write(const std::string& key, const Json& record, bool flush) 
 }
 
 bool SaveService::Remove(const std::string& key) {
-  return Change([&] { persistenceService_.Remove(key); }, persistenceService_.Has(key));
+  return Change([&] { persistenceService_.Remove(key); }, false);
 }
 
 // A save that fails as the one before did is not logged again: the notice says why for as long as it lasts, and each
 // pause or loss of focus would repeat the same lines.
-bool SaveService::Change(const std::function<void()>& change, bool writes) {
+bool SaveService::Change(const std::function<void()>& change, bool saves) {
   try {
     change();
   } catch (const std::exception& failure) {
@@ -148,7 +148,7 @@ bool SaveService::Change(const std::function<void()>& change, bool writes) {
     lastFailure_ = failure.what();
     return false;
   }
-  if (writes && !lastFailure_.empty()) {
+  if (saves && !lastFailure_.empty()) {
     Log::Info("The game is saved again");
     lastFailure_.clear();
   }

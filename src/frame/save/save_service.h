@@ -78,8 +78,9 @@ class SaveService final : public AbstractService {
   bool IsOpen() const { return isGameLaunched_ && !isDeleted_; }
   void Stamp(GameSaveData& record) const;
   bool Write(const std::string& key, const Json& record, bool flush);
-  // Makes a change in the store, which may write: one that fails is logged, and the game goes on.
-  bool Change(const std::function<void()>& change, bool writes);
+  // Makes a change in the store, which may write: one that fails is logged, and the game goes on. With `saves`, one
+  // that succeeds has written the save whole; a removal writes itself alone.
+  bool Change(const std::function<void()>& change, bool saves);
 
   void PeriodicSave();
   void OnFocus(bool focused);
