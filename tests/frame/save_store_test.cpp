@@ -472,13 +472,21 @@ TEST_F(SaveStoreTest, AnEmptyFileIsToldOfAndANewFarmBegins) {
 // A save cut short once it has written the file, or while it wrote the first page, leaves its journal, which the next
 // start plays back, whatever the file then seems to hold.
 TEST_F(SaveStoreTest, AJournalBesideItsFarmUndoesTheSaveThatItCutShort) {
-  for (const bool torn : {false, true}) {
-    SCOPED_TRACE(torn ? "its first page written in part, where it names no table" : "its pages written whole");
+  struct Case {
+    const char* name;
+    int from = 0, to = 0;  // the bytes of its first page left zero
+  };
+  for (const Case& torn : {
+           Case{"its pages written whole"},
+           Case{"its first page written in part, where it names no table", 103, 105},  // the schema's count of cells
+           Case{"its first sector left zero, where SQLite cannot open it", 0, 512},
+       }) {
+    SCOPED_TRACE(torn.name);
     WriteSave(kTable);
     const char* save = R"(update "DatabaseItem" set "Data" = '2')";
     const std::string journal = JournalOfSave(File(), save);
     SqliteDatabase(File()).Execute(save);
-    if (torn) Damage([](std::string& bytes) { bytes[103] = bytes[104] = 0; });  // the schema's count of cells
+    Damage([&](std::string& bytes) { std::fill(bytes.begin() + torn.from, bytes.begin() + torn.to, '\0'); });
     WriteFile(File().string() + "-journal", journal);
     EXPECT_EQ(Open().Get<Json>("meta_data"), Json::Parse(R"({"a":1})"));
     EXPECT_THAT(Tellings(), testing::IsEmpty());
