@@ -991,22 +991,45 @@ TEST_F(SaveStoreTest, ARemovalThatFailsIsNotedAndDoneByTheNextWriteThatSucceeds)
   }
 }
 
-// The player stays told until the save's rows are written: a removal writes itself alone.
+// The player stays told until the save's rows are written: a removal writes itself alone, and one that fails as well
+// changes nothing of that. Where the folder was made anew, the removal opens the new file, which the next save writes
+// the whole farm into.
 TEST_F(SaveStoreTest, ARemovalAfterASaveThatFailedLeavesTheFailureTold) {
-  WriteSave(kTable);
-  DatabaseService store = Open();
-  {
-    WritesFail full;
-    EXPECT_ANY_THROW(store.Set("meta_data", 2, true));
+  struct Case {
+    const char* name;
+    bool folderMadeAnew;        // else the disk is full
+    bool removalFails = false;  // on the full disk too, before the one that succeeds
+  };
+  for (const Case& failing : {
+           Case{"on a full disk", false},
+           Case{"on a full disk, and a removal too", false, true},
+           Case{"in a folder made anew", true},
+       }) {
+    SCOPED_TRACE(failing.name);
+    WriteSave(kTable);
+    DatabaseService store = Open();
+    if (failing.folderMadeAnew) {
+      EmptyFolder();
+      EXPECT_ANY_THROW(store.Set("meta_data", 2, true));
+    } else {
+      WritesFail full;
+      EXPECT_ANY_THROW(store.Set("meta_data", 2, true));
+      if (failing.removalFails) {
+        EXPECT_ANY_THROW(store.Remove("core_persistence"));
+      }
+    }
+    const std::string told = Singleton<SaveHealth>().Failure();
+    EXPECT_NE(told, "");
+    store.Remove("tutorial");
+    EXPECT_FALSE(Open().Has("tutorial"));
+    EXPECT_EQ(Singleton<SaveHealth>().Failure(), told) << "the save's rows are not written yet";
+    store.Set("board", 3, true);
+    EXPECT_EQ(Singleton<SaveHealth>().Failure(), "");
+    const DatabaseService again = Open();
+    for (const char* key : {"meta_data", "tutorial", "core_persistence", "board"}) {
+      EXPECT_EQ(again.GetText(key), store.GetText(key)) << key;
+    }
   }
-  const std::string told = Singleton<SaveHealth>().Failure();
-  EXPECT_NE(told, "");
-  store.Remove("tutorial");
-  EXPECT_FALSE(Open().Has("tutorial"));
-  EXPECT_EQ(Singleton<SaveHealth>().Failure(), told) << "the save's rows are not written yet";
-  store.Set("core_persistence", 3, true);
-  EXPECT_EQ(Singleton<SaveHealth>().Failure(), "");
-  EXPECT_EQ(Open().Get("meta_data", 0), 2);
 }
 
 // Rows that the file holds as they are need no writing, so a save of many rows costs what changed. After a failure
