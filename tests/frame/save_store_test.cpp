@@ -944,7 +944,7 @@ TEST_F(SaveStoreTest, AFlushThatFailsHalfwayKeepsThePreviousSaveAndIsMadeUpLater
 
 // A removal is written at once. Where that fails, as a save can, the record is gone from memory and the notice says
 // why; the next write that succeeds, a save or another removal, removes it from the file, also where the file was
-// damaged and its rewrite failed. A record set again after its removal is written.
+// damaged and its rewrite failed. A record set again after its removal is written, and the saves after it keep it.
 TEST_F(SaveStoreTest, ARemovalThatFailsIsNotedAndDoneByTheNextWriteThatSucceeds) {
   struct Case {
     const char* name;
@@ -958,6 +958,11 @@ TEST_F(SaveStoreTest, ARemovalThatFailsIsNotedAndDoneByTheNextWriteThatSucceeds)
            Case{"on a full disk, then a save", true, save},
            Case{"refused, then another removal", false, [](DatabaseService& store) { store.Remove("meta_data"); }},
            Case{"refused, then set again", false, [](DatabaseService& store) { store.Set("tutorial", 7, true); }},
+           Case{"refused, then set again and another save", false,
+                [](DatabaseService& store) {
+                  store.Set("tutorial", 7, true);
+                  store.Set("meta_data", 2, true);
+                }},
            Case{"in a damaged file, then a save", true, save, true},
        }) {
     SCOPED_TRACE(failing.name);
