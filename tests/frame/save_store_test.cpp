@@ -472,13 +472,21 @@ TEST_F(SaveStoreTest, AnEmptyFileIsToldOfAndANewFarmBegins) {
 // A save cut short once it has written the file, or while it wrote the first page, leaves its journal, which the next
 // start plays back, whatever the file then seems to hold.
 TEST_F(SaveStoreTest, AJournalBesideItsFarmUndoesTheSaveThatItCutShort) {
-  for (const bool torn : {false, true}) {
-    SCOPED_TRACE(torn ? "its first page written in part, where it names no table" : "its pages written whole");
+  struct Case {
+    const char* name;
+    int from = 0, to = 0;  // the bytes of its first page left zero
+  };
+  for (const Case& torn : {
+           Case{"its pages written whole"},
+           Case{"its first page written in part, where it names no table", 103, 105},  // the schema's count of cells
+           Case{"its first sector left zero, where SQLite cannot open it", 0, 512},
+       }) {
+    SCOPED_TRACE(torn.name);
     WriteSave(kTable);
     const char* save = R"(update "DatabaseItem" set "Data" = '2')";
     const std::string journal = JournalOfSave(File(), save);
     SqliteDatabase(File()).Execute(save);
-    if (torn) Damage([](std::string& bytes) { bytes[103] = bytes[104] = 0; });  // the schema's count of cells
+    Damage([&](std::string& bytes) { std::fill(bytes.begin() + torn.from, bytes.begin() + torn.to, '\0'); });
     WriteFile(File().string() + "-journal", journal);
     EXPECT_EQ(Open().Get<Json>("meta_data"), Json::Parse(R"({"a":1})"));
     EXPECT_THAT(Tellings(), testing::IsEmpty());
@@ -936,7 +944,7 @@ TEST_F(SaveStoreTest, AFlushThatFailsHalfwayKeepsThePreviousSaveAndIsMadeUpLater
 
 // A removal is written at once. Where that fails, as a save can, the record is gone from memory and the notice says
 // why; the next write that succeeds, a save or another removal, removes it from the file, also where the file was
-// damaged and its rewrite failed. A record set again after its removal is written.
+// damaged and its rewrite failed. A record set again after its removal is written, and the saves after it keep it.
 TEST_F(SaveStoreTest, ARemovalThatFailsIsNotedAndDoneByTheNextWriteThatSucceeds) {
   struct Case {
     const char* name;
@@ -950,6 +958,11 @@ TEST_F(SaveStoreTest, ARemovalThatFailsIsNotedAndDoneByTheNextWriteThatSucceeds)
            Case{"on a full disk, then a save", true, save},
            Case{"refused, then another removal", false, [](DatabaseService& store) { store.Remove("meta_data"); }},
            Case{"refused, then set again", false, [](DatabaseService& store) { store.Set("tutorial", 7, true); }},
+           Case{"refused, then set again and another save", false,
+                [](DatabaseService& store) {
+                  store.Set("tutorial", 7, true);
+                  store.Set("meta_data", 2, true);
+                }},
            Case{"in a damaged file, then a save", true, save, true},
        }) {
     SCOPED_TRACE(failing.name);
@@ -983,22 +996,45 @@ TEST_F(SaveStoreTest, ARemovalThatFailsIsNotedAndDoneByTheNextWriteThatSucceeds)
   }
 }
 
-// The player stays told until the save's rows are written: a removal writes itself alone.
+// The player stays told until the save's rows are written: a removal writes itself alone, and one that fails as well
+// changes nothing of that. Where the folder was made anew, the removal opens the new file, which the next save writes
+// the whole farm into.
 TEST_F(SaveStoreTest, ARemovalAfterASaveThatFailedLeavesTheFailureTold) {
-  WriteSave(kTable);
-  DatabaseService store = Open();
-  {
-    WritesFail full;
-    EXPECT_ANY_THROW(store.Set("meta_data", 2, true));
+  struct Case {
+    const char* name;
+    bool folderMadeAnew;        // else the disk is full
+    bool removalFails = false;  // on the full disk too, before the one that succeeds
+  };
+  for (const Case& failing : {
+           Case{"on a full disk", false},
+           Case{"on a full disk, and a removal too", false, true},
+           Case{"in a folder made anew", true},
+       }) {
+    SCOPED_TRACE(failing.name);
+    WriteSave(kTable);
+    DatabaseService store = Open();
+    if (failing.folderMadeAnew) {
+      EmptyFolder();
+      EXPECT_ANY_THROW(store.Set("meta_data", 2, true));
+    } else {
+      WritesFail full;
+      EXPECT_ANY_THROW(store.Set("meta_data", 2, true));
+      if (failing.removalFails) {
+        EXPECT_ANY_THROW(store.Remove("core_persistence"));
+      }
+    }
+    const std::string told = Singleton<SaveHealth>().Failure();
+    EXPECT_NE(told, "");
+    store.Remove("tutorial");
+    EXPECT_FALSE(Open().Has("tutorial"));
+    EXPECT_EQ(Singleton<SaveHealth>().Failure(), told) << "the save's rows are not written yet";
+    store.Set("board", 3, true);
+    EXPECT_EQ(Singleton<SaveHealth>().Failure(), "");
+    const DatabaseService again = Open();
+    for (const char* key : {"meta_data", "tutorial", "core_persistence", "board"}) {
+      EXPECT_EQ(again.GetText(key), store.GetText(key)) << key;
+    }
   }
-  const std::string told = Singleton<SaveHealth>().Failure();
-  EXPECT_NE(told, "");
-  store.Remove("tutorial");
-  EXPECT_FALSE(Open().Has("tutorial"));
-  EXPECT_EQ(Singleton<SaveHealth>().Failure(), told) << "the save's rows are not written yet";
-  store.Set("core_persistence", 3, true);
-  EXPECT_EQ(Singleton<SaveHealth>().Failure(), "");
-  EXPECT_EQ(Open().Get("meta_data", 0), 2);
 }
 
 // Rows that the file holds as they are need no writing, so a save of many rows costs what changed. After a failure
