@@ -214,10 +214,11 @@ class SaveStoreTest : public testing::Test {
   }
 
   // What stands under the save file's name.
-  enum class Left { kNothing, kEmptyFile, kNoTable };
+  enum class Left { kNothing, kEmptyFile, kNoTable, kLinkToNothing };
 
   void Leave(Left left) const {
     if (left == Left::kNothing) return;
+    if (left == Left::kLinkToNothing) return fs::create_symlink("gone", File());
     WriteFile(File(), "");
     if (left == Left::kNoTable) SqliteDatabase(File()).Execute("pragma user_version = 3");
   }
@@ -237,7 +238,8 @@ class SaveStoreTest : public testing::Test {
 
   // Beside the save file, under its name with `side`, the journal of another farm's save cut short, or its write-ahead
   // log, that holds each page of that farm. Its one record is "stranger". Returns its bytes.
-  std::string LeaveStrangers(std::string_view side) const {
+  std::string LeaveStrangers(std::string_view side,
+                             const char* change = R"(update "DatabaseItem" set "Key" = 'renamed')") const {
     const fs::path stranger = folder_.Path() / "stranger";
     std::string bytes;
     {
@@ -245,8 +247,7 @@ class SaveStoreTest : public testing::Test {
       if (side == "-wal") database.Execute("pragma journal_mode = wal");  // which the game never writes
       database.Execute(kTable);
       database.Execute(R"(insert into "DatabaseItem" values ('stranger', '{"a":1}', null))");
-      bytes = side == "-wal" ? ReadFile(stranger.string() + "-wal").value()
-                             : JournalOfSave(stranger, R"(update "DatabaseItem" set "Key" = 'renamed')");
+      bytes = side == "-wal" ? ReadFile(stranger.string() + "-wal").value() : JournalOfSave(stranger, change);
     }
     fs::remove(stranger);
     WriteFile(File().string() + std::string(side), bytes);
@@ -254,15 +255,30 @@ class SaveStoreTest : public testing::Test {
   }
 
   // Nothing beside the save file but, where `side` is given, the stranger's file that it held, kept under a name of
-  // its own.
-  void ExpectOnlyKept(const char* side, const std::string& bytes) const {
-    const std::vector<std::string> others = Others();
+  // its own beside `owner`, and the files named in `also`.
+  void ExpectOnlyKept(const char* side, const std::string& bytes, const std::string& owner = "gameDB",
+                      const std::vector<std::string>& also = {}) const {
+    std::vector<std::string> others = Others();
+    for (const std::string& name : also) {
+      EXPECT_EQ(std::erase(others, name), 1u) << name;
+    }
     if (!side) {
       EXPECT_THAT(others, testing::IsEmpty());
       return;
     }
-    ASSERT_THAT(others, ElementsAre(MatchesRegex(fmt::format(R"(gameDB\.{}-[0-9]{{8}}T[0-9]{{6}}Z)", side + 1))));
+    ASSERT_THAT(others, ElementsAre(MatchesRegex(fmt::format(R"({}\.{}-[0-9]{{8}}T[0-9]{{6}}Z)", owner, side + 1))));
     EXPECT_EQ(ReadFile(folder_.Path() / others[0]), bytes);
+  }
+
+  // Beside the save file, and nothing else: the file as it was before SQLite played its journal into it, and that
+  // journal, each once.
+  void ExpectKeptBeforePlayback(const std::string& file, const std::string& journal) const {
+    const std::vector<std::string> others = Others();
+    ASSERT_THAT(others, testing::UnorderedElementsAre(MatchesRegex(R"(gameDB\.unplayed-[0-9]{8}T[0-9]{6}Z)"),
+                                                      MatchesRegex(R"(gameDB\.played-journal-[0-9]{8}T[0-9]{6}Z)")));
+    for (const std::string& name : others) {
+      EXPECT_EQ(ReadFile(folder_.Path() / name), name.starts_with("gameDB.unplayed") ? file : journal) << name;
+    }
   }
 
   static std::vector<SaveHealth::Telling> Tellings() {
@@ -433,6 +449,7 @@ TEST_F(SaveStoreTest, AnEmptyFileIsToldOfAndANewFarmBegins) {
     Left left;
     const char* side = nullptr;  // another farm's, beside the file
     bool link = false;           // the save file is a link to the one beside which the journal lies
+    bool linkedSide = false;     // the journal is a link to that farm's
   };
   for (const Case& found : {
            Case{"an empty file", Left::kEmptyFile},
@@ -443,6 +460,9 @@ TEST_F(SaveStoreTest, AnEmptyFileIsToldOfAndANewFarmBegins) {
            Case{"an SQLite file without tables, beside another farm's write-ahead log", Left::kNoTable, "-wal"},
            Case{"a link to an SQLite file without tables, beside that file's journal", Left::kNoTable, "-journal",
                 true},
+           Case{"a link to nothing, beside another farm's journal", Left::kLinkToNothing, "-journal"},
+           Case{"a link to nothing, beside another farm's journal where it leads", Left::kNothing, "-journal", true},
+           Case{"an empty file, beside a link to another farm's journal", Left::kEmptyFile, "-journal", false, true},
        }) {
     SCOPED_TRACE(found.name);
     EmptyFolder();
@@ -450,18 +470,31 @@ TEST_F(SaveStoreTest, AnEmptyFileIsToldOfAndANewFarmBegins) {
     const std::string stranger = found.side ? LeaveStrangers(found.side) : "";
     const fs::path linked = folder_.Path() / "farm";
     if (found.link) {
-      for (const std::string side : {"", found.side}) fs::rename(File().string() + side, linked.string() + side);
+      for (const std::string side : {"", found.side}) {
+        if (fs::exists(File().string() + side)) fs::rename(File().string() + side, linked.string() + side);
+      }
       fs::create_symlink(linked.filename(), File());
     }
+    if (found.linkedSide) {
+      fs::rename(File().string() + found.side, folder_.Path() / "elsewhere");
+      fs::create_symlink("elsewhere", File().string() + found.side);
+    }
     DatabaseService store = Open();
-    EXPECT_EQ(Tellings(), found.left == Left::kNothing ? std::vector<SaveHealth::Telling>{}
-                                                       : std::vector{SaveHealth::Telling::kEmpty});
+    EXPECT_EQ(Tellings(), found.left == Left::kNothing && !found.link ? std::vector<SaveHealth::Telling>{}
+                                                                      : std::vector{SaveHealth::Telling::kEmpty});
     EXPECT_FALSE(store.Has("meta_data"));
     EXPECT_FALSE(store.Has("stranger"));
     if (found.link) {
       EXPECT_THAT(Others(), testing::UnorderedElementsAre("farm", MatchesRegex(R"(farm\.journal-[0-9]{8}T[0-9]{6}Z)")));
+    } else if (found.linkedSide) {
+      ExpectOnlyKept(found.side, stranger, "gameDB", {"elsewhere"});
+      for (const std::string& name : Others()) {
+        EXPECT_EQ(fs::is_symlink(folder_.Path() / name), name != "elsewhere") << "the link itself is kept aside";
+      }
     } else {
-      ExpectOnlyKept(found.side, stranger);
+      ExpectOnlyKept(
+          found.side, stranger, "gameDB",
+          found.left == Left::kLinkToNothing ? std::vector<std::string>{"gone"} : std::vector<std::string>{});
     }
     store.Set("meta_data", 2, true);
     EXPECT_EQ(Open().Get("meta_data", 0), 2);
@@ -488,9 +521,76 @@ TEST_F(SaveStoreTest, AJournalBesideItsFarmUndoesTheSaveThatItCutShort) {
     SqliteDatabase(File()).Execute(save);
     Damage([&](std::string& bytes) { std::fill(bytes.begin() + torn.from, bytes.begin() + torn.to, '\0'); });
     WriteFile(File().string() + "-journal", journal);
+    const std::string cutShort = ReadFile(File()).value();
     EXPECT_EQ(Open().Get<Json>("meta_data"), Json::Parse(R"({"a":1})"));
     EXPECT_THAT(Tellings(), testing::IsEmpty());
-    EXPECT_THAT(Others(), testing::IsEmpty());
+    ExpectKeptBeforePlayback(cutShort, journal);
+  }
+}
+
+// SQLite plays another file's journal into the farm as readily as the farm's own, and a write-ahead log beside it too.
+// So the file and the journal are copied first, each once; where the file then reads damaged, or another program's,
+// the farm is read as it was before. A write-ahead log beside a file written without one, and a journal that is a
+// link, which SQLite does not open and so refused every start, are kept aside, and the farm plays and saves.
+TEST_F(SaveStoreTest, AFarmBesideAnotherFilesJournalIsKeptBeforeItIsPlayedIn) {
+  enum class Link { kNone, kToIt, kToNothing };
+  enum class Comes { kAside, kTheStranger, kRepaired };
+  struct Case {
+    const char* name;
+    const char* side;
+    Comes comes;
+    Link link = Link::kNone;
+    const char* change = R"(update "DatabaseItem" set "Key" = 'renamed')";  // of the stranger's save cut short
+  };
+  for (const Case& left : {
+           Case{"another farm's journal of all its pages", "-journal", Comes::kTheStranger},
+           Case{"another farm's journal of the pages of its table, not those of its index", "-journal",
+                Comes::kRepaired, Link::kNone, R"(update "DatabaseItem" set "Data" = '2')"},
+           Case{"another farm's write-ahead log", "-wal", Comes::kAside},
+           Case{"a link to another farm's journal", "-journal", Comes::kAside, Link::kToIt},
+           Case{"a link to nothing as the journal", "-journal", Comes::kAside, Link::kToNothing},
+           Case{"a link to another farm's write-ahead log", "-wal", Comes::kAside, Link::kToIt},
+       }) {
+    SCOPED_TRACE(left.name);
+    WriteSave(kTable);
+    const std::string farm = ReadFile(File()).value();
+    const fs::path side = File().string() + left.side;
+    const std::string stranger = LeaveStrangers(left.side, left.change);
+    if (left.link != Link::kNone) {
+      fs::rename(side, folder_.Path() / "elsewhere");
+      fs::create_symlink(left.link == Link::kToIt ? "elsewhere" : "gone", side);
+    }
+    {
+      DatabaseService store = Open();
+      EXPECT_EQ(store.Has("meta_data"), left.comes != Comes::kTheStranger);
+      EXPECT_EQ(store.Has("stranger"), left.comes == Comes::kTheStranger) << "as the stranger's save left it";
+      EXPECT_EQ(Tellings(), left.comes == Comes::kRepaired ? std::vector{SaveHealth::Telling::kRepaired}
+                                                           : std::vector<SaveHealth::Telling>{});
+      if (left.comes == Comes::kAside) {
+        std::vector<std::string> others = Others();
+        std::erase(others, "elsewhere");
+        ASSERT_THAT(others,
+                    ElementsAre(MatchesRegex(fmt::format(R"(gameDB\.{}-[0-9]{{8}}T[0-9]{{6}}Z)", left.side + 1))));
+        EXPECT_EQ(fs::is_symlink(folder_.Path() / others[0]), left.link != Link::kNone) << "the link itself";
+        EXPECT_EQ(ReadFile(folder_.Path() / "elsewhere"),
+                  left.link != Link::kNone ? std::optional(stranger) : std::nullopt);
+        EXPECT_EQ(ReadFile(File()), farm) << "nothing was played into it";
+      } else {
+        ExpectKeptBeforePlayback(farm, stranger);
+        // A start cut short while SQLite played it leaves the journal, and the file in part played: the copies stand.
+        WriteFile(side, stranger);
+        EXPECT_EQ(Open().Has("stranger"), left.comes == Comes::kTheStranger);
+        Tellings();
+        ExpectKeptBeforePlayback(farm, stranger);
+      }
+      store.Set("meta_data", 2, true);
+    }
+    EXPECT_EQ(Open().Get("meta_data", 0), 2);
+    Open().RemoveAll();
+    for (const std::string& name : Others()) {
+      EXPECT_THAT(name, testing::Not(MatchesRegex("gameDB\\.(unplayed|played-.*|damaged)-.*")))
+          << "they go with the farm";
+    }
   }
 }
 
@@ -608,13 +708,15 @@ TEST_F(SaveStoreTest, EveryStartClearsALeftoverDraftOfARepair) {
 // gone or holds nothing, that draft is the farm, and the player is told; one cut short, damaged, or that holds no
 // record is not. Another farm's journal beside the file is not played into it.
 TEST_F(SaveStoreTest, AWholeDraftBesideNoFarmIsTheFarm) {
-  enum class Held { kFarm, kCutShort, kDamaged, kNoByte, kNoRecord };
+  enum class Held { kFarm, kCutShort, kDamaged, kNoByte, kNoRecord, kBesideAJournal };
   struct Case {
     const char* name;
     const char* draft;
     Left left;
     Held held = Held::kFarm;
-    bool journal = false;  // another farm's, beside the file
+    bool journal = false;           // another farm's, beside the file
+    const char* side = "-journal";  // which one
+    bool own = false;               // this farm's, of a save before the draft's
   };
   for (const Case& left : {
            Case{"a repair's draft beside no file", "gameDB.repaired", Left::kNothing},
@@ -629,25 +731,44 @@ TEST_F(SaveStoreTest, AWholeDraftBesideNoFarmIsTheFarm) {
                 true},
            Case{"a repair's draft beside an SQLite file without tables and a journal", "gameDB.repaired",
                 Left::kNoTable, Held::kFarm, true},
+           Case{"a repair's draft beside a link to nothing and a journal", "gameDB.repaired", Left::kLinkToNothing,
+                Held::kFarm, true},
+           Case{"a repair's draft beside a link to nothing and a write-ahead log", "gameDB.repaired",
+                Left::kLinkToNothing, Held::kFarm, true, "-wal"},
+           Case{"a repair's draft beside a link to nothing and this farm's older journal", "gameDB.repaired",
+                Left::kLinkToNothing, Held::kFarm, true, "-journal", true},
+           Case{"a repair's draft beside another farm's journal under the draft's name", "gameDB.repaired",
+                Left::kNothing, Held::kBesideAJournal},
        }) {
     SCOPED_TRACE(left.name);
     WriteSave(kTable);
     if (left.held == Held::kDamaged) DropLastCellOf(kAutoIndex);
     if (left.held == Held::kNoRecord) SqliteDatabase(File()).Execute(R"(delete from "DatabaseItem")");
+    const char* save = R"(update "DatabaseItem" set "Data" = '{"a":2}')";
+    const std::string older = left.own ? JournalOfSave(File(), save) : "";
+    if (left.own) SqliteDatabase(File()).Execute(save);
     const fs::path draft = folder_.Path() / left.draft;
     fs::rename(File(), draft);
     if (left.held == Held::kCutShort) fs::resize_file(draft, fs::file_size(draft) / 2);
     if (left.held == Held::kNoByte) fs::resize_file(draft, 0);
     Leave(left.left);
-    const std::string journal = left.journal ? LeaveStrangers("-journal") : "";
+    std::string journal = left.journal && !left.own ? LeaveStrangers(left.side) : older;
+    if (left.own) WriteFile(File().string() + left.side, journal);
+    if (left.held == Held::kBesideAJournal) {
+      LeaveStrangers("-journal");
+      fs::rename(File().string() + "-journal", draft.string() + "-journal");
+    }
     const bool taken = left.held == Held::kFarm;
     {
       const DatabaseService store = Open();
       EXPECT_EQ(store.Has("meta_data"), taken);
+      if (taken) {
+        EXPECT_EQ(store.Get<Json>("meta_data"), Json::Parse(left.own ? R"({"a":2})" : R"({"a":1})"));
+      }
       EXPECT_FALSE(store.Has("stranger"));
     }
     EXPECT_EQ(Tellings(), taken ? std::vector{SaveHealth::Telling::kRepaired} : std::vector<SaveHealth::Telling>{});
-    ExpectOnlyKept(left.journal ? "-journal" : nullptr, journal);
+    ExpectOnlyKept(left.journal ? left.side : nullptr, journal);
     EXPECT_EQ(Open().Has("meta_data"), taken) << "the file holds it";
   }
 }

@@ -161,7 +161,8 @@ void DatabaseService::RemoveAll() {
     }
   }
   // The copies that the game kept of the farm go with it.
-  for (const std::string_view kind : {SaveFile::kDamaged, SaveFile::kOriginal}) {
+  for (const std::string_view kind :
+       {SaveFile::kDamaged, SaveFile::kOriginal, SaveFile::kUnplayed, SaveFile::kPlayedJournal, SaveFile::kPlayedWal}) {
     for (const std::filesystem::path& copy : SaveFile::KeptCopies(file_, kind)) {
       if (std::error_code left; !std::filesystem::remove(copy, left) && left) {
         Log::Warning("The copy {} of the farm could not be erased: {}", copy.string(), left.message());

@@ -36,6 +36,8 @@ constexpr std::string_view kNewDraft = ".new", kRepairedDraft = ".repaired", kCo
 // Kept copies of one kind and second, before the names are taken up.
 constexpr int kMostNamesTried = 1000;
 
+constexpr std::string_view kWasMissing = "missing";
+
 // What `pragma table_info` says of one column.
 const Row* FindColumn(const std::vector<Row>& columns, std::string_view name) {
   const auto found =
@@ -334,8 +336,8 @@ void CreateNew(const fs::path& file) {
 
 // A copy of this kind that holds the same bytes already, such as each start that is refused again after the same
 // change leaves: the file is kept once, not once a try.
-std::optional<fs::path> FindSameCopy(const fs::path& file, std::string_view kind) {
-  const std::optional<std::string> bytes = ReadFile(file);
+std::optional<fs::path> FindSameCopy(const fs::path& from, const fs::path& file, std::string_view kind) {
+  const std::optional<std::string> bytes = ReadFile(from);
   if (!bytes) return std::nullopt;
   for (const fs::path& copy : KeptCopies(file, kind)) {
     std::error_code unreadable;
@@ -386,36 +388,81 @@ fs::path KeepThroughDraft(const fs::path& file, std::string_view kind, int from)
   }
 }
 
-// Whether SQLite finds the draft whole, with the game's table and a record in it. One that it cannot read is none.
-bool HoldsAFarm(const fs::path& draft) {
-  std::optional<SqliteDatabase> database;
-  Found found;
+// Of `from`, under a kept copy's name beside `file`: whole under that name or not there at all.
+fs::path KeepCopyOf(const fs::path& from, const fs::path& file, std::string_view kind) {
+  ClearDraft(CopyDraft(file));
+  if (std::optional<fs::path> same = FindSameCopy(from, file, kind)) return *std::move(same);
+  const FileDescriptor in(open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in) FailWith("Cannot read", from, errno);
+  std::optional<fs::path> kept = KeepUnnamed(file, kind, in.Get());
+  if (!kept) kept = KeepThroughDraft(file, kind, in.Get());
+  SyncFolder(file);
+  return *std::move(kept);
+}
+
+// Whether SQLite, on its own, finds the database whole and holding something; `found` then says what else it found.
+bool ReadsWhole(SqliteDatabase& database, const fs::path& file, Found& found) {
   try {
-    database.emplace(draft);
-    if (!FindDamage(*database, draft, found).empty()) return false;  // damaged
+    return FindDamage(database, file, found).empty() && !found.empty;
   } catch (const std::exception&) {
-    return false;  // cut short, or never a save
+    return false;  // not a file of the game's
   }
-  // A repair of a farm that had no record left, or a draft of a file that held none.
-  return !found.empty && !database->Execute(R"(select 1 from "DatabaseItem" limit 1)").empty();
+}
+
+// The file's bytes as a database in memory, which SQLite reads without anything that lies beside the file.
+// `named` names it in messages.
+std::optional<SqliteDatabase> InMemory(const fs::path& file, const fs::path& named) {
+  try {
+    std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) return std::nullopt;
+    return SqliteDatabase::InMemory(named, std::make_shared<std::string>(*std::move(bytes)));
+  } catch (const std::exception&) {
+    return std::nullopt;  // not a regular file, or not one that SQLite takes
+  }
+}
+
+constexpr std::array<std::string_view, 2> kSides = {"-journal", "-wal"};
+
+// Whether anything lies under the name of one of the file's side files, but a journal of no byte, which SQLite passes
+// over.
+bool HasSideFile(const fs::path& file) {
+  return std::ranges::any_of(kSides, [&](std::string_view side) {
+    std::error_code failure;
+    const fs::path beside = WithSuffix(file, side);
+    const fs::file_status status = fs::symlink_status(beside, failure);
+    return fs::exists(status) && !(fs::is_regular_file(status) && fs::file_size(beside, failure) == 0);
+  });
+}
+
+// Whether SQLite finds the draft whole, with the game's table and a record in it, by its own bytes. One that it
+// cannot read is none, and so is one beside a journal: the draft's own is that of a transaction cut short, which
+// leaves it empty, and another file's would make it that other file.
+bool HoldsAFarm(const fs::path& draft) {
+  if (HasSideFile(draft)) return false;
+  std::optional<SqliteDatabase> database = InMemory(draft, draft);
+  Found found;
+  // A repair of a farm that had no record left, or a draft of a file that held none, holds nothing.
+  return database && ReadsWhole(*database, draft, found) &&
+         !database->Execute(R"(select 1 from "DatabaseItem" limit 1)").empty();
 }
 
 // Where the file is gone or holds nothing, a draft that holds a farm whole is the farm: a kill just before a repair's
 // rename leaves it, with that session's play, only in the repair's draft, and one in the middle of a copy leaves the
 // file as it was in the copy's. It takes the file's name. False when no draft holds one.
-bool TakeWholeDraft(const fs::path& file, bool existed) {
+// `was` says what stood under the file's name: "missing", "empty" or "a link to nothing", which the draft replaces.
+bool TakeWholeDraft(const fs::path& file, std::string_view was) {
   for (const std::string_view kind : {kRepairedDraft, kCopyDraft}) {
     const fs::path draft = WithSuffix(file, kind);
     std::error_code failure;
     if (!fs::is_regular_file(fs::symlink_status(draft, failure)) || !HoldsAFarm(draft)) continue;
     try {
-      if (existed ? std::rename(draft.c_str(), file.c_str()) != 0 : !MoveIfFree(draft, file)) continue;
+      if (was == kWasMissing ? !MoveIfFree(draft, file) : std::rename(draft.c_str(), file.c_str()) != 0) continue;
     } catch (const std::exception&) {
       continue;
     }
     SyncFolder(file);
-    Log::Warning("The save file {} was {}: the farm that {} held whole takes its place", file.string(),
-                 existed ? "empty" : "missing", draft.string());
+    Log::Warning("The save file {} was {}: the farm that {} held whole takes its place", file.string(), was,
+                 draft.string());
     return true;
   }
   return false;
@@ -439,42 +486,148 @@ bool HoldsNothing(const fs::path& file) {
   }
 }
 
+// Where a link leads, followed to its end, also where nothing is there: SQLite opens the file by that name, and looks
+// for its journal beside it. Nothing when the file is no link, or its links go round.
+std::optional<fs::path> LinkedFile(const fs::path& file) {
+  constexpr int kMostLinks = 40;  // as the system follows
+  fs::path at = file;
+  for (int link = 0; link <= kMostLinks; ++link) {
+    std::error_code failure;
+    if (!fs::is_symlink(fs::symlink_status(at, failure))) return link == 0 ? std::nullopt : std::optional(at);
+    const fs::path to = fs::read_symlink(at, failure);
+    if (failure) return std::nullopt;
+    at = to.is_absolute() ? to : FolderOf(at) / to;
+  }
+  return std::nullopt;
+}
+
 // The names beside which SQLite looks for the file's journal: its own, and where it is a link, that of the file that it
-// leads to, which SQLite opens by that name.
+// leads to.
 std::vector<fs::path> SideFileOwners(const fs::path& file) {
   std::vector<fs::path> owners{file};
-  std::error_code failure;
-  if (!fs::is_symlink(fs::symlink_status(file, failure))) return owners;
-  const fs::path target = fs::canonical(file, failure);
-  if (!failure) owners.push_back(target);
+  if (std::optional<fs::path> linked = LinkedFile(file)) owners.push_back(*std::move(linked));
   return owners;
+}
+
+// A journal or write-ahead log beside the file, and the name that it lies beside.
+struct SideFile {
+  fs::path owner;
+  std::string_view side;
+  bool link = false;
+
+  fs::path Path() const { return WithSuffix(owner, side); }
+};
+
+// Each that SQLite would read: a link too, which it refuses to open, and which then refuses the start. One that is no
+// regular file otherwise (a folder, a pipe) refuses the start, named, as ever.
+std::vector<SideFile> SideFilesOf(const fs::path& file) {
+  std::vector<SideFile> found;
+  for (const fs::path& owner : SideFileOwners(file)) {
+    for (const std::string_view side : kSides) {
+      const fs::path path = WithSuffix(owner, side);
+      std::error_code failure;
+      const fs::file_status status = fs::symlink_status(path, failure);
+      if (fs::is_symlink(status)) {
+        found.push_back({owner, side, true});
+      } else if (fs::is_regular_file(status) && fs::file_size(path, failure) > 0) {
+        found.push_back({owner, side});
+      }
+    }
+  }
+  return found;
+}
+
+// Whether the file's header says that it is written through a write-ahead log: SQLite writes one only beside such a
+// file, so one beside any other is another file's.
+bool WritesAhead(const fs::path& file) {
+  const auto header = HeaderOf(file);
+  return header && header->first[18] == 2 && header->first[19] == 2;
+}
+
+// Under a name of its own beside the name that it lay beside, so that SQLite never sees it. The link itself, where it
+// is one: never what it leads to.
+void KeepAside(const fs::path& file, const SideFile& stray, std::string_view why) {
+  const fs::path path = stray.Path();
+  const fs::path kept =
+      TakeFreeName(stray.owner, stray.side.substr(1), [&](const fs::path& name) { return MoveIfFree(path, name); });
+  SyncFolder(stray.owner);
+  Log::Warning("{} lay beside the save file {}, and {}: it was kept as {}, not played into the farm", path.string(),
+               file.string(), why, kept.string());
+}
+
+// The copy of this kind that was written last.
+std::optional<fs::path> LatestCopy(const fs::path& file, std::string_view kind) {
+  std::optional<fs::path> latest;
+  fs::file_time_type written{};
+  for (const fs::path& copy : KeptCopies(file, kind)) {
+    std::error_code failure;
+    const fs::file_time_type time = fs::last_write_time(copy, failure);
+    if (!failure && (!latest || time > written)) {
+      latest = copy;
+      written = time;
+    }
+  }
+  return latest;
+}
+
+// SQLite plays a journal beside a file that holds a farm into it: a save's own, cut short, which that undoes, but
+// another file's too, which makes the farm that other one, or damages it, and nothing tells the two apart. So first
+// the file as it is, and then each side file, is copied beside it, each whole or not at all. A start cut short while
+// SQLite played them finds the side files kept already, and the file's copy made before them, the latest: nothing is
+// copied twice. Returns where the file is kept as it was.
+std::optional<fs::path> KeepBeforePlayback(const fs::path& file, const std::vector<SideFile>& played) {
+  const auto kindOf = [](const SideFile& side) { return side.side == "-wal" ? kPlayedWal : kPlayedJournal; };
+  if (std::ranges::all_of(
+          played, [&](const SideFile& side) { return FindSameCopy(side.Path(), file, kindOf(side)).has_value(); })) {
+    return LatestCopy(file, kUnplayed);
+  }
+  const fs::path unplayed = KeepCopyOf(file, file, kUnplayed);
+  for (const SideFile& side : played) {
+    const fs::path kept = KeepCopyOf(side.Path(), file, kindOf(side));
+    Log::Warning("SQLite plays {} into the save file {}: the file was kept as it was, as {}, and that as {}",
+                 side.Path().string(), file.string(), unplayed.string(), kept.string());
+  }
+  return unplayed;
 }
 
 // A journal or write-ahead log beside a file that is gone or holds nothing is another file's, or this one's before it
 // was lost: SQLite would play it into the file that takes the name, new or a draft, and make that another farm. So
-// each is kept aside, under a name of its own, before SQLite sees it. The only one that the game leaves beside such a
+// each is kept aside, under a name of its own, before SQLite sees it, as is a write-ahead log beside a file that is
+// written without one, and a link, which SQLite would not open. The only journal that the game leaves beside such a
 // file is that of a start cut short while it made the table, which held nothing either. Beside a file that holds
-// anything, a journal is that of a save cut short, which SQLite plays back.
-void KeepStraySideFilesAside(const fs::path& file, bool existed) {
-  std::vector<std::pair<fs::path, std::string_view>> strays;  // the name that it lies beside, and its kind
-  for (const fs::path& owner : SideFileOwners(file)) {
-    for (const std::string_view side : {"-journal", "-wal"}) {
-      const fs::path stray = WithSuffix(owner, side);
-      std::error_code failure;
-      if (fs::is_regular_file(fs::symlink_status(stray, failure)) && fs::file_size(stray, failure) > 0) {
-        strays.emplace_back(owner, side);
-      }
+// anything, a journal is most likely that of a save cut short, which SQLite plays back once both are copied.
+// `was` is empty where a file stands under the name. Returns where the file is kept as it was before the playback.
+std::optional<fs::path> LookAtSideFiles(const fs::path& file, std::string_view was) {
+  const std::vector<SideFile> strays = SideFilesOf(file);
+  if (strays.empty()) return std::nullopt;
+  const bool holdsNothing = !was.empty() || HoldsNothing(file);
+  std::vector<SideFile> played;
+  for (const SideFile& stray : strays) {
+    if (stray.link) {
+      KeepAside(file, stray, "is a link, which SQLite does not open");
+    } else if (holdsNothing) {
+      KeepAside(file, stray, fmt::format("that is {}, so it is another file's", was.empty() ? "empty" : was));
+    } else if (stray.side == "-wal" && !WritesAhead(file)) {
+      KeepAside(file, stray, "that is written without one, so it is another file's");
+    } else {
+      played.push_back(stray);
     }
   }
-  if (strays.empty() || (existed && !HoldsNothing(file))) return;
-  for (const auto& [owner, side] : strays) {
-    const fs::path stray = WithSuffix(owner, side);
-    const fs::path kept =
-        TakeFreeName(owner, side.substr(1), [&](const fs::path& name) { return MoveIfFree(stray, name); });
-    SyncFolder(owner);
-    Log::Warning("The save file {} {}, so {} beside it is another file's: it was kept as {}, not played into the farm",
-                 file.string(), existed ? "holds nothing" : "is missing", stray.string(), kept.string());
-  }
+  return played.empty() ? std::nullopt : KeepBeforePlayback(file, played);
+}
+
+// Where what SQLite played into the file leaves it damaged or another program's, the file as it was before is read
+// instead, where that reads whole: another file's journal or log. The repair then writes it.
+bool ReadAsBeforePlayback(const fs::path& file, const fs::path& unplayed, SqliteDatabase& database, std::string& damage,
+                          Found& found) {
+  std::optional<SqliteDatabase> before = InMemory(unplayed, file);
+  Found whole;
+  if (!before || !ReadsWhole(*before, file, whole)) return false;
+  database = *std::move(before);
+  damage = fmt::format("{}, once what lay beside it was played into it; it is read as it was before, kept as {}",
+                       damage, unplayed.string());
+  found = whole;
+  return true;
 }
 
 Opened OpenTakenDraft(const fs::path& file) {
@@ -504,16 +657,7 @@ SqliteDatabase::Statement PrepareInsert(SqliteDatabase& database) {
   return database.Prepare(R"(insert or replace into "DatabaseItem" ("Key", "Data", "Date") values (?, ?, ?))");
 }
 
-fs::path KeepCopy(const fs::path& file, std::string_view kind) {
-  ClearDraft(CopyDraft(file));
-  if (std::optional<fs::path> same = FindSameCopy(file, kind)) return *std::move(same);
-  const FileDescriptor from(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!from) FailWith("Cannot read", file, errno);
-  std::optional<fs::path> kept = KeepUnnamed(file, kind, from.Get());
-  if (!kept) kept = KeepThroughDraft(file, kind, from.Get());
-  SyncFolder(file);
-  return *std::move(kept);
-}
+fs::path KeepCopy(const fs::path& file, std::string_view kind) { return KeepCopyOf(file, file, kind); }
 
 void ClearDrafts(const fs::path& file) {
   try {
@@ -552,18 +696,32 @@ fs::path Replace(const fs::path& file, std::string_view damage, const std::vecto
 Opened Open(const fs::path& file) {
   std::error_code failure;
   const bool existed = fs::exists(fs::symlink_status(file, failure));
-  KeepStraySideFilesAside(file, existed);
-  if (!existed && TakeWholeDraft(file, false)) return OpenTakenDraft(file);
+  // A link to nothing, as a folder moved or synced elsewhere leaves, holds no farm, as a missing file does.
+  const std::string_view was = !existed                                ? kWasMissing
+                               : fs::exists(fs::status(file, failure)) ? ""
+                                                                       : "a link to nothing";
+  const std::optional<fs::path> unplayed = LookAtSideFiles(file, was);
+  if (!was.empty() && TakeWholeDraft(file, was)) return OpenTakenDraft(file);
   if (!existed) CreateNew(file);
   SqliteDatabase database(file);
   Found found;
-  std::string damage = DamageOf(database, file, found);
-  if (!damage.empty()) ReadPastHeader(file, database, damage, found);
+  std::string damage;
+  bool asBefore = false;  // read as it was before SQLite played what lay beside it
+  try {
+    damage = DamageOf(database, file, found);
+  } catch (const Error& refusal) {
+    damage = refusal.what();
+    asBefore = unplayed && ReadAsBeforePlayback(file, *unplayed, database, damage, found);
+    if (!asBefore) throw;
+  }
+  if (!damage.empty() && !asBefore)
+    asBefore = unplayed && ReadAsBeforePlayback(file, *unplayed, database, damage, found);
+  if (!damage.empty() && !asBefore) ReadPastHeader(file, database, damage, found);
   // The file and its folder take writes, else the database would not have opened. What makes SQLite take none now is
   // the header that it has read, and every save would fail.
   if (damage.empty() && database.ReadOnly()) damage = "its header lets SQLite only read it";
   if (damage.empty()) {
-    if (found.empty && existed && TakeWholeDraft(file, true)) return OpenTakenDraft(file);
+    if (found.empty && existed && TakeWholeDraft(file, "empty")) return OpenTakenDraft(file);
     CreateTable(database);
     ClearDrafts(file);  // whatever the file's state: no later step would clear one beside a sound file
     if (found.empty && existed) Log::Warning("The save file {} holds nothing: a new farm begins", file.string());

@@ -12,8 +12,11 @@
 //
 // A missing file is made whole, with its table, under another name that it then takes: a start that is cut short
 // never leaves an empty file, and an empty one that is found is told of as a farm that was lost. Where a draft left
-// beside a missing or empty file holds a farm whole, a record at least, that draft takes its name instead. A journal
-// or write-ahead log left beside such a file is kept aside under a name of its own, never played into it.
+// beside a missing or empty file, or a link to nothing, holds a farm whole, a record at least, that draft takes its
+// name instead. A journal or write-ahead log left beside such a file is kept aside under a name of its own, never
+// played into it, and so is one that is a link, and a log beside a file that is written without one. Before one is
+// played into a file that holds a farm, both are copied beside it; where the file then reads damaged, it is read as
+// it was before.
 #pragma once
 
 #include <filesystem>
@@ -69,6 +72,10 @@ void ClearDrafts(const std::filesystem::path& file);
 // written over.
 inline constexpr std::string_view kDamaged = "damaged";
 inline constexpr std::string_view kOriginal = "original";
+// The file as it was before SQLite played a journal or write-ahead log into it, and those as they were.
+inline constexpr std::string_view kUnplayed = "unplayed";
+inline constexpr std::string_view kPlayedJournal = "played-journal";
+inline constexpr std::string_view kPlayedWal = "played-wal";
 
 }  // namespace SaveFile
 }  // namespace kivo
