@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -49,16 +50,21 @@ void OpenClosedStandardStreams() {
 }
 
 Engine* engineToShutDown = nullptr;
-XIOErrorHandler libraryOnDisplayLost = nullptr;
+// While the graphics driver loads: the engine, and how to stop the helper that steps it meanwhile.
+Engine* loadingEngine = nullptr;
+std::function<void()> helperToStop;
 
-// Must not return into Xlib as if it could go on: Xlib's own handler, which says what was lost, ends the process.
-int OnDisplayLost(Display* display) {
-  if (Engine* const engine = std::exchange(engineToShutDown, nullptr)) {
-    Log::Warning("The display went away: the game saves and ends");
-    Guarded("ending as the display went away", [&] { engine->ShutDown(); });
-  }
-  if (libraryOnDisplayLost) libraryOnDisplayLost(display);
-  std::exit(EXIT_FAILURE);
+// Must not return into Xlib as if it could go on. Ends by _Exit, not exit: the libraries' destructors would run while
+// the graphics driver's threads may still draw, or while it makes the window's context, and crash there. The log is
+// written unbuffered, and the save, where there is an engine, is written by its shut-down before this ends.
+int OnDisplayLost(Display* /*display*/) {
+  if (const std::function<void()> stop = std::exchange(helperToStop, nullptr)) stop();
+  Engine* const playing = std::exchange(engineToShutDown, nullptr);
+  Engine* const engine = playing ? playing : std::exchange(loadingEngine, nullptr);
+  Log::Warning("The display went away: the game {}", engine ? "saves and ends" : "ends");
+  if (engine) Guarded("ending as the display went away", [&] { engine->ShutDown(); });
+  std::fflush(nullptr);
+  std::_Exit(EXIT_FAILURE);
 }
 
 Display* ownDisplay = nullptr;
@@ -115,13 +121,12 @@ void OutlastClosedOutput() {
 
 void CatchDisplayErrors() {
   if (const XErrorHandler previous = XSetErrorHandler(OnError); previous != OnError) libraryOnError = previous;
+  XSetIOErrorHandler(OnDisplayLost);
 }
 
 void Catch() {
   CatchUnlessIgnored(SIGHUP, OnHangUp);
-  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
-  if (const XIOErrorHandler previous = XSetIOErrorHandler(OnDisplayLost); previous != OnDisplayLost)
-    libraryOnDisplayLost = previous;
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") XSetIOErrorHandler(OnDisplayLost);
 }
 
 bool HungUp() { return hungUp != 0; }
@@ -150,6 +155,16 @@ bool ShutDownOnDisplayLoss::WindowGone() const {
 void ShutDownOnDisplayLoss::Notice(const SDL_Event& event) const {
   if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11 || ownWindowGone) return;
   if (IsOwnDestruction(event.syswm.msg->msg.x11.event)) TellGone("");
+}
+
+ShutDownOnDisplayLossWhileLoading::ShutDownOnDisplayLossWhileLoading(Engine& engine, std::function<void()> stopHelper) {
+  loadingEngine = &engine;
+  helperToStop = std::move(stopHelper);
+}
+
+ShutDownOnDisplayLossWhileLoading::~ShutDownOnDisplayLossWhileLoading() {
+  helperToStop = nullptr;
+  loadingEngine = nullptr;
 }
 
 bool Destroyed(SDL_Window* window) {

@@ -2,6 +2,8 @@
 // closed output, and the display going away. None may cost what was played since the last save.
 #pragma once
 
+#include <functional>
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -18,9 +20,11 @@ namespace OutsideEndings {
 // stays ignored.
 void OutlastClosedOutput();
 
-// Before the video starts: takes the display's errors from Xlib's own handler, which would end the process. SDL keeps
-// the handler that it found, to pass its errors on to and to put back when its video ends, and reads its connections
-// a last time after that.
+// Before the video starts: takes the display's errors and its loss from Xlib's own handlers, which would end the
+// process, the latter by exit, whose libraries' destructors may run while the graphics driver's threads still draw.
+// SDL keeps the error handler that it found, to pass its errors on to and to put back when its video ends, and reads
+// its connections a last time after that. A display lost before a ShutDownOnDisplayLoss lives ends the game with 1
+// and its own word, as at any other moment.
 void CatchDisplayErrors();
 
 // Once the video has started: installs the other handlers. A hang-up that the parent set to be ignored, as nohup does,
@@ -49,6 +53,17 @@ class ShutDownOnDisplayLoss {
   // Each of SDL's events, among which are the display's own while one lives: a minimised game asks nothing of its
   // window, so only the destruction's event tells it that the window is gone.
   void Notice(const SDL_Event& event) const;
+};
+
+// While the main thread loads the graphics driver and the engine's first frames run on a helper: a lost display
+// stops the helper by `stopHelper`, which returns once it has ended, so that the engine is the main thread's again and
+// its shut-down saves before the process ends.
+class ShutDownOnDisplayLossWhileLoading {
+ public:
+  ShutDownOnDisplayLossWhileLoading(Engine& engine, std::function<void()> stopHelper);
+  ShutDownOnDisplayLossWhileLoading(const ShutDownOnDisplayLossWhileLoading&) = delete;
+  ShutDownOnDisplayLossWhileLoading& operator=(const ShutDownOnDisplayLossWhileLoading&) = delete;
+  ~ShutDownOnDisplayLossWhileLoading();
 };
 
 // Where another client destroyed `window`, as the display told while a ShutDownOnDisplayLoss watched it or as noted.

@@ -66,6 +66,12 @@ void StartVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The context is made through EGL rather than GLX. Mesa's GLX asks for the window's size at each frame and, where
+  // another client destroyed the window meanwhile, leaves it unset: the software rasteriser then draws to a size
+  // picked from its stack, past its memory, and crashes the game in the frame that the destruction fell in, which no
+  // check before a frame can foresee. Its EGL takes a failed request for a window of no size. And where the display
+  // goes away as the context is made, GLX reads the missing replies of a lost connection and crashes; EGL does not.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   OutsideEndings::CatchDisplayErrors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw Error("There is no display to open a window on ({})", SDL_GetError());
@@ -90,6 +96,10 @@ GraphicsDevice OpenDevice(SDL_Window* window, Engine& engine, RealTimeHost& host
       } catch (...) {
         failure = std::current_exception();
       }
+    });
+    const OutsideEndings::ShutDownOnDisplayLossWhileLoading saveOnDisplayLoss(engine, [&frames] {
+      frames.request_stop();
+      frames.join();
     });
     device.emplace(window);
   }
