@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -106,6 +107,15 @@ constexpr std::string_view kMagic{"SQLite format 3\0", 16};
 constexpr uint32_t kSmallestPage = 512, kLargestPage = 65536;
 constexpr uint32_t kNewestSchemaFormat = 4;
 
+// Whether SQLite, on its own, finds the database whole and holding something; `found` then says what else it found.
+bool ReadsWhole(SqliteDatabase& database, const fs::path& file, Found& found) {
+  try {
+    return FindDamage(database, file, found).empty() && !found.empty;
+  } catch (const std::exception&) {
+    return false;  // not a file of the game's
+  }
+}
+
 uint32_t BigEndian(const std::string& bytes, size_t at, size_t length) {
   uint32_t value = 0;
   for (size_t i = 0; i < length; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
@@ -172,7 +182,7 @@ void ReadPastHeader(const fs::path& file, SqliteDatabase& database, std::string&
     try {
       SqliteDatabase mended = SqliteDatabase::InMemory(file, image);
       Found whole;
-      if (!FindDamage(mended, file, whole).empty() || whole.empty) continue;
+      if (!ReadsWhole(mended, file, whole)) continue;
       database = std::move(mended);
       damage = fmt::format("its header is damaged ({})", damage);
       found = whole;
@@ -400,15 +410,6 @@ fs::path KeepCopyOf(const fs::path& from, const fs::path& file, std::string_view
   return *std::move(kept);
 }
 
-// Whether SQLite, on its own, finds the database whole and holding something; `found` then says what else it found.
-bool ReadsWhole(SqliteDatabase& database, const fs::path& file, Found& found) {
-  try {
-    return FindDamage(database, file, found).empty() && !found.empty;
-  } catch (const std::exception&) {
-    return false;  // not a file of the game's
-  }
-}
-
 // The file's bytes as a database in memory, which SQLite reads without anything that lies beside the file.
 // `named` names it in messages.
 std::optional<SqliteDatabase> InMemory(const fs::path& file, const fs::path& named) {
@@ -423,15 +424,21 @@ std::optional<SqliteDatabase> InMemory(const fs::path& file, const fs::path& nam
 
 constexpr std::array<std::string_view, 2> kSides = {"-journal", "-wal"};
 
-// Whether anything lies under the name of one of the file's side files, but a journal of no byte, which SQLite passes
-// over.
+// What lies under a side file's name. SQLite passes over one of no byte, as over none.
+enum class Side { kNone, kFile, kLink, kOther };
+
+Side SideAt(const fs::path& path) {
+  std::error_code failure;
+  const fs::file_status status = fs::symlink_status(path, failure);
+  if (fs::is_symlink(status)) return Side::kLink;
+  if (fs::is_regular_file(status)) return fs::file_size(path, failure) > 0 ? Side::kFile : Side::kNone;
+  return fs::exists(status) ? Side::kOther : Side::kNone;
+}
+
+// Whether anything lies under the name of one of the file's side files, but a journal of no byte.
 bool HasSideFile(const fs::path& file) {
-  return std::ranges::any_of(kSides, [&](std::string_view side) {
-    std::error_code failure;
-    const fs::path beside = WithSuffix(file, side);
-    const fs::file_status status = fs::symlink_status(beside, failure);
-    return fs::exists(status) && !(fs::is_regular_file(status) && fs::file_size(beside, failure) == 0);
-  });
+  return std::ranges::any_of(kSides,
+                             [&](std::string_view side) { return SideAt(WithSuffix(file, side)) != Side::kNone; });
 }
 
 // Whether SQLite finds the draft whole, with the game's table and a record in it, by its own bytes. One that it
@@ -524,14 +531,8 @@ std::vector<SideFile> SideFilesOf(const fs::path& file) {
   std::vector<SideFile> found;
   for (const fs::path& owner : SideFileOwners(file)) {
     for (const std::string_view side : kSides) {
-      const fs::path path = WithSuffix(owner, side);
-      std::error_code failure;
-      const fs::file_status status = fs::symlink_status(path, failure);
-      if (fs::is_symlink(status)) {
-        found.push_back({owner, side, true});
-      } else if (fs::is_regular_file(status) && fs::file_size(path, failure) > 0) {
-        found.push_back({owner, side});
-      }
+      const Side at = SideAt(WithSuffix(owner, side));
+      if (at == Side::kLink || at == Side::kFile) found.push_back({owner, side, at == Side::kLink});
     }
   }
   return found;
@@ -706,16 +707,16 @@ Opened Open(const fs::path& file) {
   SqliteDatabase database(file);
   Found found;
   std::string damage;
-  bool asBefore = false;  // read as it was before SQLite played what lay beside it
+  std::exception_ptr refusal;  // where SQLite takes the file for another program's, as a playback can leave it
   try {
     damage = DamageOf(database, file, found);
-  } catch (const Error& refusal) {
-    damage = refusal.what();
-    asBefore = unplayed && ReadAsBeforePlayback(file, *unplayed, database, damage, found);
-    if (!asBefore) throw;
+  } catch (const Error& error) {
+    damage = error.what();
+    refusal = std::current_exception();
   }
-  if (!damage.empty() && !asBefore)
-    asBefore = unplayed && ReadAsBeforePlayback(file, *unplayed, database, damage, found);
+  // Read as it was before SQLite played what lay beside it.
+  const bool asBefore = !damage.empty() && unplayed && ReadAsBeforePlayback(file, *unplayed, database, damage, found);
+  if (refusal && !asBefore) std::rethrow_exception(refusal);
   if (!damage.empty() && !asBefore) ReadPastHeader(file, database, damage, found);
   // The file and its folder take writes, else the database would not have opened. What makes SQLite take none now is
   // the header that it has read, and every save would fail.
